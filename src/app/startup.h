@@ -1,0 +1,14 @@
+#pragma once
+// Everything main() does before the event loop, so tests start the real
+// program in-process.
+
+namespace rarizarez {
+
+// Starts the program: the frame and everything its start-up shows. A program
+// that ended earlier in this process is cleared away first.
+void startUp();
+
+// Whether the program is running (started and not ended).
+bool isRunning();
+
+} // namespace rarizarez

@@ -1,0 +1,319 @@
+#include "platform/forms.h"
+
+#include "platform/errors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace rarizarez {
+
+namespace {
+
+struct Registry {
+    QHash<std::type_index, QPointer<Form>> forms;
+    QList<std::type_index> order; // load order, for shutdown
+    std::function<MdiFrame*()> frameProvider;
+    std::function<void()> endHook = [] { QCoreApplication::exit(0); };
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+void forget(Form* f) {
+    Registry& r = reg();
+    for (auto it = r.forms.begin(); it != r.forms.end();) {
+        if (it.value() == f || it.value().isNull()) {
+            r.order.removeAll(it.key());
+            it = r.forms.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Form
+Form::Form(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind) {
+    setObjectName(name);
+    setWindowTitle(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() {
+    forget(this);
+}
+
+void Form::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode == vbFormControlMenu && closeBoxHides) {
+        cancel = 1;
+        Hide();
+    }
+}
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (sub_)
+        sub_->setWindowTitle(caption);
+}
+
+void Form::attachToFrame() {
+    if (kind_ != Kind::MdiChild || sub_)
+        return;
+    MdiFrame* frame = Forms::frame();
+    if (!frame)
+        return;
+    sub_ = new QMdiSubWindow;
+    sub_->setObjectName(objectName() + QStringLiteral(".sub"));
+    sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub_->setWidget(this);
+    sub_->setWindowTitle(windowTitle());
+    if (borderless_)
+        sub_->setWindowFlags(Qt::FramelessWindowHint);
+    frame->area()->addSubWindow(sub_);
+    sub_->hide();
+}
+
+void Form::setBorderless(bool borderless) {
+    borderless_ = borderless;
+    if (sub_)
+        sub_->setWindowFlags(borderless ? Qt::FramelessWindowHint : Qt::Widget);
+}
+
+QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
+
+void Form::Show() {
+    if (sub_) {
+        show();
+        sub_->show();
+        sub_->raise();
+        if (MdiFrame* frame = Forms::frame()) {
+            frame->area()->setActiveSubWindow(sub_);
+            frame->refreshMenuBar();
+        }
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::Hide() {
+    if (sub_)
+        sub_->hide();
+    else
+        hide();
+    if (MdiFrame* frame = Forms::frame(); frame && sub_)
+        frame->refreshMenuBar();
+}
+
+bool Form::shownState() const { return outer()->isVisible() || (sub_ ? !sub_->isHidden() : !isHidden()); }
+
+void Form::setLeftTw(int twips) { outer()->move(tw(twips), outer()->y()); }
+void Form::setTopTw(int twips) { outer()->move(outer()->x(), tw(twips)); }
+void Form::moveTw(int left, int top) { outer()->move(tw(left), tw(top)); }
+int Form::leftTw() const { return outer()->x() * 15; }
+int Form::topTw() const { return outer()->y() * 15; }
+
+void Form::setClientSizeTw(int width, int height) {
+    resize(tw(width), tw(height));
+    if (sub_)
+        sub_->adjustSize();
+}
+
+MenuItem* Form::addMenu(const QString& name, const QString& caption) {
+    auto* item = new MenuItem(this, name, caption);
+    menus_.append(item);
+    return item;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // Code unloading a window closes it after its handlers already ran.
+    if (!Forms::find(typeid(*this)) || programEnded()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    QPointer<Form> self(this);
+    userEvent("Form_Unload", [self] {
+        if (self)
+            Forms::unload(self, vbFormControlMenu);
+    });
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (Forms::find(typeid(*this)) == this)
+        userEvent("Form_Resize", [this] { Form_Resize(); });
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && kind_ == Kind::TopLevel && Forms::find(typeid(*this)) == this) {
+        if (isActiveWindow())
+            userEvent("Form_Activate", [this] { Form_Activate(); });
+        else
+            userEvent("Form_Deactivate", [this] { Form_Deactivate(); });
+    }
+}
+
+// ---------------------------------------------------------------- MdiFrame
+MdiFrame::MdiFrame(const QString& name) : Form(name, Kind::Frame), area_(new QMdiArea), bar_(new QMenuBar) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar_);
+    layout->addWidget(area_);
+    area_->setObjectName(name + QStringLiteral(".client"));
+    area_->setBackground(palette().brush(QPalette::Dark));
+    area_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    bar_->setObjectName(name + QStringLiteral(".menuBar"));
+    bar_->setNativeMenuBar(false);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { childActivated(sub); });
+}
+
+void MdiFrame::setClientSizeTw(int width, int height) {
+    area_->setMinimumSize(0, 0);
+    resize(tw(width), tw(height) + bar_->sizeHint().height());
+}
+
+Form* MdiFrame::activeChild() const {
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+void MdiFrame::refreshMenuBar() {
+    Form* child = activeChild();
+    if (child && !child->shownState())
+        child = nullptr;
+    const QList<MenuItem*>& wanted = (child && !child->menus().isEmpty()) ? child->menus() : menus();
+    QList<QAction*> actions;
+    for (MenuItem* m : wanted)
+        actions << m->action();
+    if (bar_->actions() == actions)
+        return;
+    bar_->clear();
+    for (QAction* a : actions)
+        bar_->addAction(a);
+}
+
+void MdiFrame::childActivated(QMdiSubWindow* sub) {
+    Form* now = sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+    refreshMenuBar();
+    if (now == lastActive_)
+        return;
+    QPointer<Form> before = lastActive_;
+    lastActive_ = now;
+    if (before)
+        userEvent("Form_Deactivate", [before] {
+            if (before)
+                before->Form_Deactivate();
+        });
+    if (now)
+        userEvent("Form_Activate", [now] { now->Form_Activate(); });
+}
+
+// ---------------------------------------------------------------- Forms
+Form* Forms::find(std::type_index t) {
+    auto it = reg().forms.find(t);
+    return it == reg().forms.end() ? nullptr : it.value().data();
+}
+
+void Forms::registerForm(std::type_index t, Form* f) {
+    reg().forms.insert(t, f);
+    reg().order.append(t);
+}
+
+QList<Form*> Forms::loaded() {
+    QList<Form*> out;
+    for (const auto& t : reg().order)
+        if (Form* f = find(t))
+            out << f;
+    return out;
+}
+
+bool Forms::unload(Form* form, int mode) {
+    if (!form || find(typeid(*form)) != form)
+        return true;
+    int cancel = 0;
+    if (form->kind() == Form::Kind::Frame) {
+        // The frame's children go first, each asked and then unloaded.
+        for (Form* child : loaded()) {
+            if (child->kind() != Form::Kind::MdiChild || !child->sub_)
+                continue;
+            child->Form_QueryUnload(cancel, vbFormMDIForm);
+            if (cancel)
+                return false;
+        }
+        form->Form_QueryUnload(cancel, mode);
+        if (cancel)
+            return false;
+        for (Form* child : loaded()) {
+            if (child->kind() != Form::Kind::MdiChild || !child->sub_)
+                continue;
+            if (!unload(child, vbFormMDIForm))
+                return false;
+            if (programEnded())
+                return true;
+        }
+    } else {
+        form->Form_QueryUnload(cancel, mode);
+        if (cancel || programEnded())
+            return !cancel;
+    }
+    form->Form_Unload(cancel);
+    if (cancel)
+        return false;
+    if (programEnded() || find(typeid(*form)) != form)
+        return true;
+    forget(form);
+    form->outer()->hide();
+    form->outer()->deleteLater();
+    if (form->kind() == Form::Kind::MdiChild)
+        if (MdiFrame* frame = Forms::frame())
+            frame->refreshMenuBar();
+    return true;
+}
+
+void Forms::setFrameProvider(std::function<MdiFrame*()> provider) { reg().frameProvider = std::move(provider); }
+
+MdiFrame* Forms::frame() { return reg().frameProvider ? reg().frameProvider() : nullptr; }
+
+void Forms::destroyAll() {
+    const QList<Form*> all = loaded();
+    reg().forms.clear();
+    reg().order.clear();
+    for (Form* f : all) {
+        f->outer()->hide();
+        f->outer()->deleteLater();
+    }
+}
+
+void Forms::flushDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void endProgram() {
+    setProgramEnded(true);
+    Forms::destroyAll();
+    if (reg().endHook)
+        reg().endHook();
+}
+
+void setEndHook(std::function<void()> hook) { reg().endHook = std::move(hook); }
+
+void resetProgram() {
+    Forms::destroyAll();
+    Forms::flushDeleted();
+    setProgramEnded(false);
+}
+
+void doEvents() { QCoreApplication::processEvents(); }
+
+} // namespace rarizarez

@@ -1,0 +1,171 @@
+#pragma once
+// Windows: one instance of each window class, created and loaded on first
+// use. Showing, hiding, calling a procedure or touching a control goes
+// through the window's accessor, which loads it; its load handler runs before
+// the access completes, and a window under load already counts as loaded for
+// the accesses its own load makes. Hiding keeps everything; unloading
+// destroys the window, and the next use creates it anew.
+
+#include "platform/controls.h"
+
+#include <QHash>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <typeindex>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace rarizarez {
+
+class MdiFrame;
+
+// Why a window is being unloaded (the classic unload modes).
+enum UnloadMode : int {
+    vbFormControlMenu = 0, // the close box or system menu
+    vbFormCode = 1,        // Unload from code
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+    vbFormMDIForm = 4, // the frame is closing
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { TopLevel, MdiChild, Frame };
+    Form(const QString& name, Kind kind);
+    ~Form() override;
+    Kind kind() const { return kind_; }
+
+    // Handlers a window may have.
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode);
+    virtual void Form_Unload(int& cancel) {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption);
+
+    // Shows the window (loading it happened in its accessor); an MDI child
+    // becomes the frame's active child.
+    void Show();
+    void Hide();
+    bool shownState() const;
+
+    // Position in twips within the container (the frame's client area for
+    // an MDI child, the screen otherwise).
+    void setLeftTw(int twips);
+    void setTopTw(int twips);
+    void moveTw(int left, int top);
+    int leftTw() const;
+    int topTw() const;
+    // Client area size in twips.
+    void setClientSizeTw(int width, int height);
+
+    // The window's menu bar (top-level menu items). A child window with menus
+    // replaces the frame's bar while it is active.
+    QList<MenuItem*>& menus() { return menus_; }
+    MenuItem* addMenu(const QString& name, const QString& caption);
+
+    // Closing by the close box only hides the window.
+    bool closeBoxHides = false;
+    // An MDI child without border and title bar.
+    void setBorderless(bool borderless);
+
+    QMdiSubWindow* subWindow() const { return sub_; }
+    // The widget that is the window on screen: the sub-window of an MDI child.
+    QWidget* outer() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    friend class Forms;
+    friend class MdiFrame;
+    void attachToFrame();
+    Kind kind_;
+    QList<MenuItem*> menus_;
+    QPointer<QMdiSubWindow> sub_;
+    bool borderless_ = false;
+};
+
+// The frame: a menu bar over the client area that holds the child windows.
+class MdiFrame : public Form {
+    Q_OBJECT
+public:
+    explicit MdiFrame(const QString& name);
+    QMdiArea* area() const { return area_; }
+    QMenuBar* menuBar() const { return bar_; }
+    // The frame's own menu bar shows while no child with menus is active.
+    void refreshMenuBar();
+    Form* activeChild() const;
+    // Client area size in twips.
+    void setClientSizeTw(int width, int height);
+
+private:
+    void childActivated(QMdiSubWindow* sub);
+    QMdiArea* area_;
+    QMenuBar* bar_;
+    QPointer<Form> lastActive_;
+};
+
+class Forms {
+public:
+    // The loaded instance of T, created and loaded on first use.
+    template <class T> static T& get() {
+        if (Form* f = find(typeid(T)))
+            return static_cast<T&>(*f);
+        T* f = new T;
+        registerForm(typeid(T), f);
+        f->attachToFrame();
+        f->Form_Load();
+        return *f;
+    }
+    // The instance if loaded, else null; never loads.
+    template <class T> static T* ifLoaded() { return static_cast<T*>(find(typeid(T))); }
+    template <class T> static bool isLoaded() { return find(typeid(T)) != nullptr; }
+    // Unloads T if it is loaded (never loads it); returns false if cancelled.
+    template <class T> static bool unload(int mode = vbFormCode) {
+        Form* f = find(typeid(T));
+        return f ? unload(f, mode) : true;
+    }
+    static bool unload(Form* form, int mode = vbFormCode);
+    static QList<Form*> loaded();
+
+    // The frame that MDI children attach to; the hook loads it on demand.
+    static void setFrameProvider(std::function<MdiFrame*()> provider);
+    static MdiFrame* frame();
+
+    // Destroys every window without running a handler (the end of the program).
+    static void destroyAll();
+    // Deletes the windows whose deletion is pending.
+    static void flushDeleted();
+
+    static Form* find(std::type_index t);
+
+private:
+    static void registerForm(std::type_index t, Form* f);
+};
+
+// Ends the program at once: no further handler runs, every window goes
+// without its handlers, and the event loop (if any) is asked to quit.
+void endProgram();
+// What endProgram does to the event loop; tests leave the process alive.
+void setEndHook(std::function<void()> hook);
+// Makes the program startable again in this process after endProgram().
+void resetProgram();
+
+// Lets pending window events run (the classic DoEvents).
+void doEvents();
+
+} // namespace rarizarez

@@ -1,0 +1,157 @@
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace rarizarez {
+
+namespace {
+Ui* g_ui = nullptr;
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+} // namespace
+
+QString appTitle() { return QStringLiteral("Rarizarez"); }
+
+Ui& ui() {
+    static QtUi real;
+    return g_ui ? *g_ui : real;
+}
+
+void setUi(Ui* service) { g_ui = service; }
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return ui().msgBox(prompt, style, title.isEmpty() ? appTitle() : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return ui().inputBox(prompt, title.isEmpty() ? appTitle() : title, defaultText);
+}
+
+void Beep() { ui().beep(); }
+
+QString shortDateText(const QDate& date) {
+    const QLocale locale;
+    QString fmt = locale.dateFormat(QLocale::ShortFormat);
+    if (!fmt.contains(QStringLiteral("yyyy")))
+        fmt.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, fmt);
+}
+
+QStringList qtNameFilters(const QString& classicFilter) {
+    QStringList out;
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString label = parts[i];
+        if (!label.contains(QLatin1Char('(')))
+            label += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        else if (!label.contains(patterns))
+            label = label.section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        out << label;
+    }
+    return out;
+}
+
+int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton qt; int answer; };
+    QList<B> buttons;
+    switch (style & 0x7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const B& b : buttons)
+        set |= b.qt;
+    box.setStandardButtons(set);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const B& b : buttons)
+        if (b.qt == clicked)
+            return b.answer;
+    // Closed by Escape or the close box: the cancelling answer, else the only one.
+    for (const B& b : buttons)
+        if (b.answer == vbCancel || b.answer == vbNo)
+            return b.answer;
+    return buttons.first().answer;
+}
+
+QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtUi::fileDialog(const FileDialogRequest& r) {
+    QFileDialog dlg(dialogParent(), r.title);
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = qtNameFilters(r.filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        dlg.selectNameFilter(filters.value(qBound(0, r.filterIndex - 1, int(filters.size()) - 1)));
+    }
+    if (!r.initDir.isEmpty())
+        dlg.setDirectory(r.initDir);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+bool QtUi::printDialog(PrintDialogRequest& r) {
+    QPrinter printer;
+    printer.setCopyCount(qMax(1, r.copies));
+    QPrintDialog dlg(&printer, dialogParent());
+    QAbstractPrintDialog::PrintDialogOptions opts = dlg.options();
+    opts.setFlag(QAbstractPrintDialog::PrintSelection, r.allowSelection);
+    opts.setFlag(QAbstractPrintDialog::PrintPageRange, r.allowPageNumbers);
+    dlg.setOptions(opts);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    r.copies = printer.copyCount();
+    r.printerName = printer.printerName();
+    return true;
+}
+
+void QtUi::beep() { QApplication::beep(); }
+
+void QtUi::openUrl(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address);
+    const QString scheme = url.scheme().toLower();
+    // Only web addresses are handed to the desktop; never anything it could run.
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+}
+
+QDateTime QtUi::now() { return QDateTime::currentDateTime(); }
+
+} // namespace rarizarez

@@ -1,0 +1,68 @@
+#pragma once
+// A dialog service for tests: it answers from queues and records what the
+// program showed. Message boxes with only an OK button answer OK by
+// themselves; any other dialog without a queued answer is recorded as
+// unanswered (and cancelled), which the test then fails on.
+
+#include "platform/ui.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace rarizarez::test {
+
+struct Shown {
+    QString kind; // "msgbox", "input", "file", "print"
+    QString text;
+    QString title;
+    int style = 0;
+    QString defaultText;
+    FileDialogRequest file;
+    PrintDialogRequest print;
+};
+
+class ScriptedUi : public Ui {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString fileDialog(const FileDialogRequest& request) override;
+    bool printDialog(PrintDialogRequest& request) override;
+    void beep() override { ++beeps; }
+    void openUrl(const QString& address) override { opened << address; }
+    QDateTime now() override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+
+    void answerMsgBox(int answer) { msgAnswers.enqueue(answer); }
+    void answerInput(const QString& text) { inputAnswers.enqueue(text); }
+    void cancelInput() { inputAnswers.enqueue(QString()); }
+    void answerFile(const QString& path) { fileAnswers.enqueue(path); }
+    void answerPrint(bool ok, int copies = 1) { printAnswers.enqueue({ok, copies}); }
+
+    // Texts of the message boxes shown, in order.
+    QStringList messages() const;
+    void clear();
+
+    QList<Shown> shown;
+    QStringList unanswered;
+    QStringList opened;
+    int beeps = 0;
+    QDateTime clock;
+    // Runs while a dialog is "open", as the user would act then.
+    std::function<void(const Shown&)> whileOpen;
+
+private:
+    struct PrintAnswer {
+        bool ok;
+        int copies;
+    };
+    QQueue<int> msgAnswers;
+    QQueue<QString> inputAnswers;
+    QQueue<QString> fileAnswers;
+    QQueue<PrintAnswer> printAnswers;
+};
+
+} // namespace rarizarez::test
