@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     void damagedFileReadsAsDefaults_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("garbage") << QByteArray("\x00\xff{{{not json", 15);
+        QTest::newRow("garbage") << QByteArray("\x00\xff{{{not json", 13);
         QTest::newRow("wrong shape") << QByteArray("{\"a\": 1}");
         QTest::newRow("wrong types") << QByteArray("[{\"name\": 5, \"sections\": [{\"keys\": [[1, 2], \"x\"]}]}]");
         QTest::newRow("empty") << QByteArray();
