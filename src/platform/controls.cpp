@@ -213,6 +213,12 @@ void TextBox::keyReleaseEvent(QKeyEvent* e) {
     userEvent("KeyUp", [&] { onKeyUp(code, vbShift(e)); });
 }
 
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        userEvent("Click", onClick);
+}
+
 // ---------------------------------------------------------------- label
 Label::Label(QWidget* parent, const QString& name, int index, const QString& caption)
     : QLabel(caption, parent), index_(index) {

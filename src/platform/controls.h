@@ -80,6 +80,7 @@ public:
     void selectAllText();
 
     Handler onChange;
+    Handler onClick;
     // The typed character; set it to 0 to swallow the key or to another
     // character to type that instead.
     std::function<void(int& keyAscii)> onKeyPress;
@@ -89,6 +90,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void userEdited();

@@ -107,12 +107,26 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-    if (sub_)
-        sub_->hide();
-    else
+    if (!sub_) {
         hide();
-    if (MdiFrame* frame = Forms::frame(); frame && sub_)
+        return;
+    }
+    sub_->hide();
+    // As on the old platform, hiding the active child activates the child
+    // that was active before it.
+    if (MdiFrame* frame = Forms::frame()) {
+        QMdiSubWindow* active = frame->area()->activeSubWindow();
+        if (!active || active == sub_ || active->isHidden()) {
+            const QList<QMdiSubWindow*> history = frame->area()->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = history.crbegin(); it != history.crend(); ++it) {
+                if (*it != sub_ && !(*it)->isHidden()) {
+                    frame->area()->setActiveSubWindow(*it);
+                    break;
+                }
+            }
+        }
         frame->refreshMenuBar();
+    }
 }
 
 bool Form::shownState() const { return outer()->isVisible() || (sub_ ? !sub_->isHidden() : !isHidden()); }
@@ -132,6 +146,8 @@ void Form::setClientSizeTw(int width, int height) {
 MenuItem* Form::addMenu(const QString& name, const QString& caption) {
     auto* item = new MenuItem(this, name, caption);
     menus_.append(item);
+    if (kind_ == Kind::Frame)
+        static_cast<MdiFrame*>(this)->refreshMenuBar();
     return item;
 }
 
@@ -240,7 +256,9 @@ QList<Form*> Forms::loaded() {
     return out;
 }
 
-bool Forms::unload(Form* form, int mode) {
+bool Forms::unload(Form* form, int mode) { return unloadImpl(form, mode, false); }
+
+bool Forms::unloadImpl(Form* form, int mode, bool asked) {
     if (!form || find(typeid(*form)) != form)
         return true;
     int cancel = 0;
@@ -259,12 +277,12 @@ bool Forms::unload(Form* form, int mode) {
         for (Form* child : loaded()) {
             if (child->kind() != Form::Kind::MdiChild || !child->sub_)
                 continue;
-            if (!unload(child, vbFormMDIForm))
+            if (!unloadImpl(child, vbFormMDIForm, true))
                 return false;
             if (programEnded())
                 return true;
         }
-    } else {
+    } else if (!asked) {
         form->Form_QueryUnload(cancel, mode);
         if (cancel || programEnded())
             return !cancel;

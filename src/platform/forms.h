@@ -154,6 +154,7 @@ public:
     static Form* find(std::type_index t);
 
 private:
+    static bool unloadImpl(Form* form, int mode, bool asked);
     static void registerForm(std::type_index t, Form* f);
 };
 

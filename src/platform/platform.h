@@ -1,5 +1,6 @@
 #pragma once
 // The layer in place of the old platform, in one include.
+#include "platform/commondialog.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/folders.h"

@@ -1,0 +1,216 @@
+#pragma once
+// The room lines every room window is made of, written once and declared per
+// window by tables.
+//
+// A window creates its controls (names, places, tooltips) and then declares
+// its lines in tables that name those controls: boxes with their initial
+// texts and the edit rule of their change, tick lines with their price
+// source and cleared text, quantity lines with unit price, arrows and shared
+// price, count lines, finishing-touch lines, the days box and the terms of
+// the room total. build() finds the controls by name, writes the initial
+// texts and installs one handler per line kind.
+//
+// A window may hold several rooms of the same lines ("pages": the four
+// bathrooms, the six bedrooms). A control of a page is named by a control
+// array and an index map: the map gives each page's first index, and the
+// line adds its slot (bathroom b's second window is txtBathWindowCost(2b+1)).
+// Every handler knows its page and runs that page's calculation only.
+
+#include "app/variables.h"
+#include "platform/controls.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace rarizarez::rooms {
+
+// Where a line's control sits on a page.
+struct Ctl {
+    static constexpr int Single = -1; // a control that is not an array member
+    static constexpr int Fixed = -2;  // an array member at index `slot` on every page
+    QString name;
+    int map = Single; // otherwise: the window's index map
+    int slot = 0;
+    bool empty() const { return name.isEmpty(); }
+};
+inline Ctl one(const char* name) { return {QString::fromLatin1(name), Ctl::Single, 0}; }
+inline Ctl at(const char* name, int index) { return {QString::fromLatin1(name), Ctl::Fixed, index}; }
+inline Ctl paged(const char* name, int map, int slot = 0) { return {QString::fromLatin1(name), map, slot}; }
+inline Ctl none() { return {}; }
+
+// A text box or a label, read and written by the text it shows.
+struct TextRef {
+    TextBox* box = nullptr;
+    Label* label = nullptr;
+    QString get() const { return box ? box->text() : label ? label->caption() : QString(); }
+    void set(const QString& text) const {
+        if (box)
+            box->setText(text);
+        else if (label)
+            label->setCaption(text);
+    }
+    explicit operator bool() const { return box || label; }
+};
+
+// What a box's change does.
+enum class Edit {
+    Cost,     // validating box, cost form: a lone "$" becomes "0" without the message
+    Quantity, // validating box, quantity form
+    CalcOnly, // no test: runs the room calculation
+    None,     // no handler at all
+};
+
+// What an empty text does in a validating box and in the days box.
+enum class EmptyText {
+    Refuse,     // the message and "0", like any other text that is not a number
+    ZeroSilent, // passes: becomes "0" without the message
+};
+
+// One box (or label) of the window: its initial text and its change rule.
+struct BoxRow {
+    Ctl box;
+    const char* initial;
+    Edit edit;
+    bool reformats; // writes its text back in the line format on leaving
+};
+
+// The text a tick line copies when ticked, given the check box's index.
+using PriceText = std::function<QString(int index)>;
+PriceText asIs(std::function<QString()> text);                   // copied unchanged
+PriceText lineFormatted(std::function<QString()> text);          // copied in "###0.00"
+PriceText fixedAmount(const char* amount);                       // a fixed text
+PriceText byIndex(std::function<QString(int index)> text);       // another window's row of the same index
+
+struct TickRow {
+    Ctl check;
+    Ctl box;
+    PriceText price;
+    const char* cleared; // written when unticked
+};
+
+// A shared unit price of a page (a value of Variables).
+using SharedPrice = std::function<double&(int page)>;
+SharedPrice shared(double Variables::*value);
+template <std::size_t N> SharedPrice shared(std::array<double, N> Variables::*values) {
+    return [values](int page) -> double& { return (vars().*values)[std::size_t(page)]; };
+}
+
+enum class Priced {
+    ByCalc,     // the room calculation writes the total: quantity x unit price
+    ByQuantity, // paint: the quantity box and the arrows write the total
+};
+
+struct QuantityRow {
+    Ctl quantity;
+    Ctl unitPrice; // label or text box; its change runs the room calculation
+    Ctl arrows;    // none() for a line without arrows
+    Ctl total;
+    SharedPrice price; // stepped by the arrows
+    Priced priced;
+};
+
+struct CountRow {
+    Ctl count; // read by the leading number
+    Ctl price;
+    Ctl total;
+};
+
+struct FinishRow {
+    Ctl count; // not validated
+    Ctl total;
+    std::function<QString()> price;
+};
+
+// The room total: derived lines, an optional hook, the terms in order, the
+// total label and its copy on the main window.
+struct SumTable {
+    std::vector<Ctl> terms;
+    std::function<Label*(int page)> total;
+    std::function<Label*(int page)> copy;
+    std::function<void(int page)> beforeSum; // derived lines of a room's own
+};
+
+// Rules and procedures of the window the lines belong to.
+struct Room {
+    int pages = 1;
+    std::vector<std::vector<int>> maps; // maps[m][page]: the page's first index in map m
+    EmptyText emptyText = EmptyText::Refuse;
+    std::function<void(int page)> calc;  // the window's room calculation (CalcKit, CalcBath1..)
+    std::function<void()> totalNumDays;  // the window's TotalNumDays
+    std::function<void()> grandTotal;    // the main window's CalcTotal
+    std::function<QString()> step;       // the arrows' increment text
+};
+
+class RoomLines {
+public:
+    RoomLines(QWidget* window, Room room);
+    RoomLines(const RoomLines&) = delete;
+    RoomLines& operator=(const RoomLines&) = delete;
+
+    void boxes(std::vector<BoxRow> rows);
+    void ticks(std::vector<TickRow> rows);
+    void quantities(std::vector<QuantityRow> rows);
+    void counts(std::vector<CountRow> rows);
+    void finishing(std::vector<FinishRow> rows);
+    void days(Ctl box);
+    void sum(SumTable table);
+
+    // Finds every control, writes the initial texts and installs the handlers.
+    void build();
+
+    // The body of the room calculation of a page.
+    void calculate(int page);
+    // The days of every page added (a text without a reading counts 0).
+    double daysTotal() const;
+    // The initial text of every box, for resetting the window.
+    const std::vector<BoxRow>& boxTable() const { return boxes_; }
+
+    TextRef ref(const Ctl& c, int page) const;
+    template <class T> T* control(const Ctl& c, int page) const { return qobject_cast<T*>(find(c, page)); }
+
+    // The line kinds, for a window's own handlers.
+    void validate(TextBox* box, Edit form, int page, const QuantityRow* paint);
+    void reformat(TextBox* box);
+    void tick(CheckBox* check, const TextRef& box, const PriceText& price, const QString& cleared, int page);
+    void pricePaint(const QuantityRow& row, int page);
+    void arrow(const QuantityRow& row, int page, int sign);
+    void finishCount(const FinishRow& row, int page);
+    void daysChanged(TextBox* box);
+    void refuse(TextBox* box);
+
+private:
+    QWidget* find(const Ctl& c, int page) const;
+    QWidget* require(const Ctl& c, int page) const;
+    QString objectName(const Ctl& c, int page) const;
+    void install(Handler& slot, Handler handler, const QString& what);
+
+    struct Measured {
+        TextRef quantity, unitPrice, total;
+    };
+    struct Counted {
+        TextRef count, price, total;
+    };
+    struct Page {
+        std::vector<Measured> measured;
+        std::vector<Counted> counted;
+        std::vector<TextRef> terms;
+        TextRef days;
+    };
+
+    QWidget* window_;
+    Room room_;
+    QHash<QString, QWidget*> byName_;
+    std::vector<BoxRow> boxes_;
+    std::vector<TickRow> ticks_;
+    std::vector<QuantityRow> quantities_;
+    std::vector<CountRow> counts_;
+    std::vector<FinishRow> finishing_;
+    Ctl days_;
+    SumTable sum_;
+    std::vector<Page> pages_;
+};
+
+} // namespace rarizarez::rooms

@@ -1,0 +1,402 @@
+// The room line kinds on a small window of two pages.
+#include "platform/platform.h"
+#include "rooms/lines.h"
+#include "support/test_env.h"
+
+#include <stdexcept>
+
+using namespace rarizarez;
+using namespace rarizarez::rooms;
+using rarizarez::test::env;
+
+namespace {
+
+enum Map { PerPage = 0, Windows = 1 };
+
+// Two rooms of the same lines; the window boxes sit two per page at 2p, 2p+1.
+struct Log {
+    QList<int> calcs;
+    int grandTotals = 0;
+    int dayRuns = 0;
+    QString itemPrice = QStringLiteral("250");
+    QString outletPrice = QStringLiteral("2.5");
+    QString step = QStringLiteral(".25");
+};
+
+template <EmptyText Rule> class LinesWindow : public Form {
+public:
+    LinesWindow() : Form(QStringLiteral("frmLines"), Kind::TopLevel) {
+        for (int i = 0; i < 2; ++i) {
+            for (const char* n : {"txtCost", "txtQty", "txtSF", "txtSFTotal", "txtGallons", "txtGalCost", "txtLightCost",
+                                  "txtNumLights", "txtLightTotal", "txtNumOutlets", "txtTotalOutlets", "txtDays"})
+                new TextBox(this, QString::fromLatin1(n), i);
+            for (const char* n : {"lblSFCost", "lblGalCost", "lblTotal", "lblCopy"})
+                new Label(this, QString::fromLatin1(n), i);
+            new CheckBox(this, QStringLiteral("chkItem"), i);
+            new CheckBox(this, QStringLiteral("chkLight"), i);
+            new UpDown(this, QStringLiteral("UDSF"), i);
+            new UpDown(this, QStringLiteral("UDGal"), i);
+        }
+        for (int i = 0; i < 4; ++i)
+            new TextBox(this, QStringLiteral("txtWin"), i);
+        new TextBox(this, QStringLiteral("txtLoose"));
+
+
+        lines.boxes({
+            {paged("txtCost", PerPage), "$0.00", Edit::Cost, true},
+            {paged("txtQty", PerPage), "0", Edit::Quantity, false},
+            {paged("txtSF", PerPage), "0", Edit::Quantity, false},
+            {paged("txtGallons", PerPage), "0", Edit::Quantity, false},
+            {paged("txtLightCost", PerPage), "$0.00", Edit::Cost, true},
+            {paged("txtNumLights", PerPage), "0", Edit::Quantity, false},
+            {paged("txtTotalOutlets", PerPage), "0", Edit::Cost, false},
+            {paged("txtWin", Windows, 0), "0", Edit::Cost, true},
+            {paged("txtWin", Windows, 1), "0", Edit::Cost, true},
+            {one("txtLoose"), "0", Edit::CalcOnly, false},
+            {paged("txtSFTotal", PerPage), "$0.00", Edit::None, false},
+            {paged("txtGalCost", PerPage), "$0.00", Edit::None, false},
+            {paged("txtLightTotal", PerPage), "$0.00", Edit::None, false},
+            {paged("txtNumOutlets", PerPage), "0", Edit::None, false},
+            {paged("lblSFCost", PerPage), "0.00", Edit::None, false},
+            {paged("lblGalCost", PerPage), "24.00", Edit::None, false},
+            {paged("lblTotal", PerPage), "0", Edit::None, false},
+        });
+        lines.ticks({
+            {paged("chkItem", PerPage), paged("txtCost", PerPage), asIs([this] { return log.itemPrice; }), "$0.00"},
+            {paged("chkLight", PerPage), paged("txtLightCost", PerPage), lineFormatted([] { return QStringLiteral("70"); }),
+             "0.00"},
+        });
+        lines.quantities({
+            {paged("txtSF", PerPage), paged("lblSFCost", PerPage), paged("UDSF", PerPage), paged("txtSFTotal", PerPage),
+             shared(&Variables::BathBaseboardPrice), Priced::ByCalc},
+            {paged("txtGallons", PerPage), paged("lblGalCost", PerPage), paged("UDGal", PerPage),
+             paged("txtGalCost", PerPage), shared(&Variables::BathPaintPrice), Priced::ByQuantity},
+        });
+        lines.counts({{paged("txtNumLights", PerPage), paged("txtLightCost", PerPage), paged("txtLightTotal", PerPage)}});
+        lines.finishing({{paged("txtNumOutlets", PerPage), paged("txtTotalOutlets", PerPage), [this] { return log.outletPrice; }}});
+        lines.days(paged("txtDays", PerPage));
+        lines.sum({{paged("txtCost", PerPage), paged("txtSFTotal", PerPage), paged("txtGalCost", PerPage),
+                    paged("txtLightTotal", PerPage), paged("txtTotalOutlets", PerPage), paged("txtWin", Windows, 0),
+                    paged("txtWin", Windows, 1), one("txtLoose")},
+                   [this](int p) { return findChild<Label*>(controlName(QStringLiteral("lblTotal"), p)); },
+                   [this](int p) { return findChild<Label*>(controlName(QStringLiteral("lblCopy"), p)); },
+                   {}});
+        lines.build();
+    }
+    TextBox* box(const char* name, int i = -1) const { return findChild<TextBox*>(controlName(QString::fromLatin1(name), i)); }
+    Label* label(const char* name, int i) const { return findChild<Label*>(controlName(QString::fromLatin1(name), i)); }
+    CheckBox* check(const char* name, int i) const { return findChild<CheckBox*>(controlName(QString::fromLatin1(name), i)); }
+    UpDown* arrows(const char* name, int i) const { return findChild<UpDown*>(controlName(QString::fromLatin1(name), i)); }
+
+    Room room() {
+        Room room;
+        room.pages = 2;
+        room.maps = {{0, 1}, {0, 2}};
+        room.emptyText = Rule;
+        room.calc = [this](int p) {
+            log.calcs << p;
+            lines.calculate(p);
+        };
+        room.totalNumDays = [this] {
+            ++log.dayRuns;
+            days = lines.daysTotal();
+        };
+        room.grandTotal = [this] { ++log.grandTotals; };
+        room.step = [this] { return log.step; };
+        return room;
+    }
+
+    Log log;
+    double days = 0;
+    RoomLines lines{this, room()};
+};
+
+using Strict = LinesWindow<EmptyText::Refuse>;
+using Lenient = LinesWindow<EmptyText::ZeroSilent>;
+
+const QString kMessage = QStringLiteral("Please enter a numeric value");
+
+} // namespace
+
+class LinesTest : public QObject {
+    Q_OBJECT
+    Strict& w() { return Forms::get<Strict>(); }
+private Q_SLOTS:
+    void init() {
+        env().ui.clear();
+        resetVariables();
+    }
+    void cleanup() {
+        rarizarez::test::checkQuiet();
+        resetProgram();
+    }
+
+    void initialTextsFromTheTable() {
+        Strict& s = w();
+        QCOMPARE(s.box("txtCost", 1)->text(), QStringLiteral("$0.00"));
+        QCOMPARE(s.label("lblGalCost", 0)->caption(), QStringLiteral("24.00"));
+        QCOMPARE(s.box("txtWin", 3)->text(), QStringLiteral("0"));
+        // Writing design texts runs nothing.
+        QVERIFY(s.log.calcs.isEmpty());
+    }
+
+    void validatingBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<int>("calcs");
+        QTest::newRow("cost number") << "txtCost" << "12" << "12" << false << 1;
+        QTest::newRow("cost money") << "txtCost" << "$1,250" << "$1,250" << false << 1;
+        QTest::newRow("cost negative") << "txtCost" << "-50" << "-50" << false << 1;
+        QTest::newRow("cost lone $") << "txtCost" << "$" << "0" << false << 2;
+        QTest::newRow("cost empty") << "txtCost" << "" << "0" << true << 1;
+        QTest::newRow("cost point") << "txtCost" << "." << "0" << true << 1;
+        QTest::newRow("cost letters") << "txtCost" << "abc" << "0" << true << 1;
+        QTest::newRow("quantity number") << "txtQty" << "2.5" << "2.5" << false << 1;
+        QTest::newRow("quantity lone $") << "txtQty" << "$" << "0" << true << 1;
+        QTest::newRow("quantity empty") << "txtQty" << "" << "0" << true << 1;
+        QTest::newRow("quantity point") << "txtQty" << "." << "0" << true << 1;
+    }
+    void validatingBox() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(bool, message);
+        QFETCH(int, calcs);
+        Strict& s = w();
+        TextBox* b = s.box(qPrintable(box), 1);
+        b->setText(QStringLiteral("7"));
+        s.log.calcs.clear();
+        env().ui.clear();
+        b->setText(typed);
+        QCOMPARE(b->text(), after);
+        QCOMPARE(env().ui.messages(), message ? QStringList{kMessage} : QStringList{});
+        // Only the box's own page is calculated.
+        QCOMPARE(s.log.calcs, QList<int>(calcs, 1));
+        QCOMPARE(vars().IsNumber, vb::True);
+    }
+
+    void emptyTextPassesAsZeroWhereTheWindowSaysSo() {
+        Lenient& s = Forms::get<Lenient>();
+        s.box("txtQty", 0)->setText(QStringLiteral("5"));
+        s.box("txtQty", 0)->setText(QString());
+        QCOMPARE(s.box("txtQty", 0)->text(), QStringLiteral("0"));
+        s.box("txtDays", 0)->setText(QStringLiteral("2"));
+        s.box("txtDays", 0)->setText(QString());
+        QCOMPARE(s.box("txtDays", 0)->text(), QStringLiteral("0"));
+        QCOMPARE(s.days, 0.0);
+        QVERIFY(env().ui.messages().isEmpty());
+        // Letters are refused all the same.
+        s.box("txtQty", 0)->setText(QStringLiteral("x"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+    }
+
+    void reformatOnLeaving_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("whole") << "12" << "12.00";
+        QTest::newRow("money") << "$1,234.5" << "1234.50";
+        QTest::newRow("negative") << "-50" << "-50.00";
+        QTest::newRow("design text") << "$0.00" << "0.00";
+    }
+    void reformatOnLeaving() {
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        Strict& s = w();
+        TextBox* b = s.box("txtWin", 3);
+        b->setText(text);
+        s.log.calcs.clear();
+        b->onLostFocus();
+        QCOMPARE(b->text(), after);
+        QCOMPARE(s.log.calcs, QList<int>{1});
+        // A box without the rule has no leaving handler.
+        QVERIFY(!s.box("txtQty", 0)->onLostFocus);
+    }
+
+    void windowBoxesChooseTheirPageByPairs() {
+        Strict& s = w();
+        for (int i = 0; i < 4; ++i) {
+            s.log.calcs.clear();
+            s.box("txtWin", i)->setText(QStringLiteral("10"));
+            QCOMPARE(s.log.calcs, QList<int>{i / 2});
+        }
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("$20.00"));
+        QCOMPARE(s.label("lblCopy", 1)->caption(), QStringLiteral("$20.00"));
+        // The single control belongs to the first page.
+        s.log.calcs.clear();
+        s.box("txtLoose")->setText(QStringLiteral("5"));
+        QCOMPARE(s.log.calcs, QList<int>{0});
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$25.00"));
+    }
+
+    void tickCopiesThePriceAndClears() {
+        Strict& s = w();
+        CheckBox* c = s.check("chkItem", 0);
+        c->setValue(CheckBox::Checked);
+        // As the price list shows it, not re-formatted; box change and tick both calculate.
+        QCOMPARE(s.box("txtCost", 0)->text(), QStringLiteral("250"));
+        QCOMPARE(s.log.calcs, (QList<int>{0, 0}));
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$250.00"));
+        c->setValue(CheckBox::Unchecked);
+        QCOMPARE(s.box("txtCost", 0)->text(), QStringLiteral("$0.00"));
+        s.check("chkLight", 1)->setValue(CheckBox::Checked);
+        QCOMPARE(s.box("txtLightCost", 1)->text(), QStringLiteral("70.00"));
+        s.check("chkLight", 1)->setValue(CheckBox::Unchecked);
+        QCOMPARE(s.box("txtLightCost", 1)->text(), QStringLiteral("0.00"));
+        // A price text that is not a number is refused by the box it lands in.
+        s.log.itemPrice = QStringLiteral(".");
+        c->setValue(CheckBox::Checked);
+        QCOMPARE(s.box("txtCost", 0)->text(), QStringLiteral("0"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+    }
+
+    void arrowsStepThePagesPriceOnly() {
+        Strict& s = w();
+        vars().BathBaseboardPrice = {1, 1, 1, 1, 9};
+        s.box("txtSF", 1)->setText(QStringLiteral("0.75"));
+        s.log.calcs.clear();
+        s.arrows("UDSF", 1)->onUpClick();
+        QVERIFY(s.log.calcs.isEmpty());
+        QCOMPARE(vars().BathBaseboardPrice[1], 1.0);
+
+        s.box("txtSF", 1)->setText(QStringLiteral("3"));
+        s.arrows("UDSF", 1)->onUpClick();
+        QCOMPARE(vars().BathBaseboardPrice[1], 1.25);
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("1.25"));
+        QCOMPARE(s.box("txtSFTotal", 1)->text(), QStringLiteral("3.75"));
+        for (int i = 0; i < 6; ++i)
+            s.arrows("UDSF", 1)->onDownClick();
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("-0.25"));
+        QCOMPARE(s.box("txtSFTotal", 1)->text(), QStringLiteral("-0.75"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("($0.75)"));
+        QCOMPARE(vars().BathBaseboardPrice[0], 1.0);
+        QCOMPARE(vars().BathBaseboardPrice[4], 9.0);
+        // A step that does not read as a number steps nothing and ends nothing.
+        s.log.step = QStringLiteral("abc");
+        s.arrows("UDSF", 1)->onUpClick();
+        QCOMPARE(vars().BathBaseboardPrice[1], -0.25);
+    }
+
+    void paintIsPricedByItsQuantityAndArrows() {
+        Strict& s = w();
+        vars().BathPaintPrice[0] = 24;
+        s.box("txtGallons", 0)->setText(QStringLiteral("2"));
+        QCOMPARE(s.box("txtGalCost", 0)->text(), QStringLiteral("48.00"));
+        s.arrows("UDGal", 0)->onUpClick();
+        QCOMPARE(s.label("lblGalCost", 0)->caption(), QStringLiteral("24.25"));
+        QCOMPARE(s.box("txtGalCost", 0)->text(), QStringLiteral("48.50"));
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$48.50"));
+        // A new price in the label alone leaves the paint cost as it was.
+        s.label("lblGalCost", 0)->setCaption(QStringLiteral("30.00"));
+        QCOMPARE(s.box("txtGalCost", 0)->text(), QStringLiteral("48.50"));
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$48.50"));
+    }
+
+    void finishingTouchCount_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("countAfter");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("whole") << "3" << "3" << "7.50";
+        QTest::newRow("fraction") << "2.5" << "2.5" << "6.25";
+        QTest::newRow("negative") << "-2" << "-2" << "-5.00";
+        QTest::newRow("empty") << "" << "0" << "0.00";
+        QTest::newRow("letters count nothing") << "abc" << "abc" << "0.00";
+        QTest::newRow("lone point") << "." << "." << "0.00";
+    }
+    void finishingTouchCount() {
+        QFETCH(QString, count);
+        QFETCH(QString, countAfter);
+        QFETCH(QString, total);
+        Strict& s = w();
+        s.box("txtNumOutlets", 0)->setText(QStringLiteral("1"));
+        s.box("txtNumOutlets", 0)->setText(count);
+        QCOMPARE(s.box("txtNumOutlets", 0)->text(), countAfter);
+        QCOMPARE(s.box("txtTotalOutlets", 0)->text(), total);
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
+    void finishingTouchChainRunsThreeCalculations() {
+        Strict& s = w();
+        s.log.outletPrice = QStringLiteral("1.50");
+        s.box("txtNumOutlets", 1)->setText(QStringLiteral("4"));
+        // "6" then "6.00" into the total box, then the count's own run.
+        QCOMPARE(s.log.calcs, (QList<int>{1, 1, 1}));
+        QCOMPARE(s.box("txtTotalOutlets", 1)->text(), QStringLiteral("6.00"));
+        QCOMPARE(s.log.grandTotals, 3);
+        // A typed total counts until the count changes again.
+        s.box("txtTotalOutlets", 1)->setText(QStringLiteral("9"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("$9.00"));
+        s.box("txtNumOutlets", 1)->setText(QStringLiteral("2"));
+        QCOMPARE(s.box("txtTotalOutlets", 1)->text(), QStringLiteral("3.00"));
+    }
+
+    void daysBox() {
+        Strict& s = w();
+        TextBox* d0 = s.box("txtDays", 0);
+        d0->setText(QStringLiteral("."));
+        QCOMPARE(s.log.dayRuns, 0);
+        QCOMPARE(s.log.grandTotals, 0);
+        d0->setText(QStringLiteral(".05"));
+        QCOMPARE(s.days, 0.05);
+        s.box("txtDays", 1)->setText(QStringLiteral("2"));
+        QCOMPARE(s.days, 2.05);
+        QCOMPARE(s.log.grandTotals, 2);
+        // A page waiting for digits after "." counts nothing in the sum.
+        d0->setText(QStringLiteral("."));
+        s.box("txtDays", 1)->setText(QStringLiteral("3"));
+        QCOMPARE(s.days, 3.0);
+        QVERIFY(s.log.calcs.isEmpty());
+        // Letters, a lone "$" and the empty text are refused.
+        for (const QString& bad : {QStringLiteral("x"), QStringLiteral("$"), QString()}) {
+            env().ui.clear();
+            d0->setText(bad);
+            QCOMPARE(d0->text(), QStringLiteral("0"));
+            QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        }
+        QCOMPARE(s.days, 3.0);
+        QVERIFY(d0->onGotFocus);
+    }
+
+    void calculationFormsTheLinesAndTheSum() {
+        Strict& s = w();
+        s.label("lblSFCost", 0)->setCaption(QStringLiteral("2.50"));
+        s.box("txtSF", 0)->setText(QStringLiteral("12.5"));
+        QCOMPARE(s.box("txtSFTotal", 0)->text(), QStringLiteral("31.25"));
+        // The product through its 15-digit text: 0.1 x 3 is 0.3, not 0.30000000000000004.
+        s.label("lblSFCost", 0)->setCaption(QStringLiteral("0.1"));
+        s.box("txtSF", 0)->setText(QStringLiteral("3"));
+        QCOMPARE(s.box("txtSFTotal", 0)->text(), QStringLiteral("0.30"));
+        // Counts by the leading number: 1,000 lights count 1.
+        s.box("txtLightCost", 0)->setText(QStringLiteral("$70.00"));
+        s.box("txtNumLights", 0)->setText(QStringLiteral("1,000"));
+        QCOMPARE(s.box("txtLightTotal", 0)->text(), QStringLiteral("70.00"));
+        s.box("txtCost", 0)->setText(QStringLiteral("1234.5"));
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$1,304.80"));
+        QCOMPARE(s.label("lblCopy", 0)->caption(), QStringLiteral("$1,304.80"));
+        // An unvalidated term without a reading counts nothing.
+        s.box("txtLoose")->setText(QStringLiteral("abc"));
+        QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$1,304.80"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("0"));
+    }
+
+    void tableFaultsAreCaught() {
+        Form f(QStringLiteral("frmBad"), Form::Kind::TopLevel);
+        new TextBox(&f, QStringLiteral("txtA"));
+        Room room;
+        room.calc = [](int) {};
+        {
+            RoomLines lines(&f, room);
+            lines.boxes({{one("txtMissing"), "0", Edit::Cost, false}});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, lines.build());
+        }
+        {
+            RoomLines lines(&f, room);
+            lines.boxes({{one("txtA"), "0", Edit::Cost, false}, {one("txtA"), "0", Edit::Quantity, false}});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, lines.build());
+        }
+    }
+};
+
+RZ_TEST_MAIN(LinesTest)
+#include "tst_lines.moc"
