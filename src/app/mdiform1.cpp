@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
+#include "calculators/purchase2.h"
 #include "prices/pricing.h"
 #include "report/about.h"
 #include "report/help.h"
@@ -59,6 +60,7 @@ void MDIForm1Form::MDIForm_Unload(int& cancel) {
     Forms::unload<frmPricingForm>();
     Forms::unload<frmPrintForm>();
     Forms::unload<frmBasementForm>();
+    Forms::unload<frmPurchase2Form>();
     Forms::unload<frmRecRoomForm>();
 
     Variables& v = vars();
