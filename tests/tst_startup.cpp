@@ -181,6 +181,9 @@ private Q_SLOTS:
             QCOMPARE(room->outer()->pos(), QPoint(225, 93));
             QVERIFY(room->subWindow() && room->subWindow()->mdiArea() == MDIForm1().area());
         }
+        QCOMPARE(frmKitchen().caption(), QStringLiteral("Rarizarez - Kitchen"));
+        QCOMPARE(frmKitchen().subWindow()->windowTitle(), QStringLiteral("Rarizarez - Kitchen"));
+        QCOMPARE(Form1().subWindow()->windowTitle(), QStringLiteral("Rarizarez"));
         QVERIFY(Forms::isLoaded<frmPricingForm>());
         QVERIFY(!frmPricing().shownState());
         QVERIFY(!Forms::isLoaded<frmPrintForm>());
