@@ -54,6 +54,11 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     buildTotalsColumn();
     buildDealWorksheet();
     buildMenus();
+    buildNavigation();
+    buildPropertyDetails();
+    buildComparables();
+    wireDealWorksheet();
+    setTabOrder();
 }
 
 void Form1Form::Form_Load() {
@@ -313,19 +318,21 @@ void Form1Form::buildDealWorksheet() {
          "Automatically computes the days it will take to finish a project.  You can also manually fill in this "
          "box.  This is important in figuring the Carry Cost and Utilities expenses."},
     };
-    int x = 240;
+    // Stacked under the worksheet, the last one level with the profit; the
+    // comparables take the bottom right.
+    y = 584;
     for (const Days& d : days) {
         const QString tip = QString::fromUtf8(d.tip);
         auto* l = new Label(this, QString::fromUtf8(d.name) + QStringLiteral("Caption"), -1,
                             QString::fromUtf8(d.caption));
-        l->setGeometry(x, 628, 80, 20);
+        l->setGeometry(240, y, 150, 20);
         l->setToolTip(tip);
         auto* box = new TextBox(this, QString::fromUtf8(d.name), -1, QStringLiteral("0"));
-        box->setGeometry(x + 82, 628, 60, 20);
+        box->setGeometry(395, y, 60, 20);
         box->setAlignment(Qt::AlignRight);
         box->setToolTip(tip);
         this->*d.member = box;
-        x += 160;
+        y += 22;
     }
     txtTotalDays->setLocked(true);
     txtDaysTotal->setLocked(true);
