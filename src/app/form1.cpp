@@ -54,6 +54,9 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     buildTotalsColumn();
     buildDealWorksheet();
     buildMenus();
+    buildLinks();
+    buildPicture();
+    buildOffers();
 }
 
 void Form1Form::Form_Load() {
