@@ -296,7 +296,8 @@ double RoomLines::daysTotal() const {
 
 // ---------------------------------------------------------------- room total
 void RoomLines::calculate(int page) {
-    const Page& lines = pages_.at(std::size_t(page));
+    Page& lines = pages_.at(std::size_t(page));
+    ++lines.calculations;
     for (const Measured& m : lines.measured) {
         const double product = reading(m.unitPrice.get()) * reading(m.quantity.get());
         // Through the plain text: the product to 15 significant digits.

@@ -165,6 +165,8 @@ public:
     void calculate(int page);
     // The days of every page added (a text without a reading counts 0).
     double daysTotal() const;
+    // How often the page has been calculated since the window was built.
+    long calculations(int page) const { return pages_.at(std::size_t(page)).calculations; }
     // The initial text of every box, for resetting the window.
     const std::vector<BoxRow>& boxTable() const { return boxes_; }
 
@@ -198,6 +200,7 @@ private:
         std::vector<Counted> counted;
         std::vector<TextRef> terms;
         TextRef days;
+        long calculations = 0;
     };
 
     QWidget* window_;
