@@ -1,26 +1,19 @@
 #include "app/startup.h"
 
-#include "platform/platform.h"
+#include "app/mdiform1.h"
+#include "app/variables.h"
 
 #include <QApplication>
 
 namespace rarizarez {
 
-namespace {
-class StartFrame : public MdiFrame {
-public:
-    StartFrame() : MdiFrame(QStringLiteral("MDIForm1")) {
-        setCaption(QStringLiteral("Rarizarez"));
-        setClientSizeTw(15300, 10665);
-    }
-};
-} // namespace
-
 void startUp() {
     resetProgram();
+    resetVariables();
     QApplication::setApplicationName(QStringLiteral("Rarizarez"));
-    Forms::setFrameProvider([] { return &Forms::get<StartFrame>(); });
-    Forms::get<StartFrame>().Show();
+    // Child windows attach to the frame, which is created on first use.
+    Forms::setFrameProvider([] { return &MDIForm1(); });
+    MDIForm1().Show();
 }
 
 bool isRunning() { return !programEnded() && !Forms::loaded().isEmpty(); }

@@ -1,0 +1,82 @@
+#include "app/mdiform1.h"
+
+#include "app/form1.h"
+#include "app/variables.h"
+#include "calculators/purchase2.h"
+#include "prices/pricing.h"
+#include "report/about.h"
+#include "report/help.h"
+#include "report/print.h"
+#include "rooms/basement.h"
+#include "rooms/bath.h"
+#include "rooms/bedroom.h"
+#include "rooms/den.h"
+#include "rooms/dining.h"
+#include "rooms/exterior.h"
+#include "rooms/kitchen.h"
+#include "rooms/livingroom.h"
+#include "rooms/misc.h"
+#include "rooms/recroom.h"
+
+namespace rarizarez {
+
+MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
+    setCaption(QStringLiteral("Rarizarez"));
+    setClientSizeTw(15300, 10665);
+    mLeave = addMenu(QStringLiteral("mLeave"), QStringLiteral("Leave This Room"));
+    mLeave->onClick = [this] { mLeave_Click(); };
+    refreshMenuBar();
+}
+
+void MDIForm1Form::MDIForm_Load() { Form1().Show(); }
+
+void MDIForm1Form::mLeave_Click() {
+    frmBath().Hide();
+    frmKitchen().Hide();
+    frmBedroom().Hide();
+    frmLivingRoom().Hide();
+    frmDining().Hide();
+    frmDen().Hide();
+    frmExterior().Hide();
+    frmMisc().Hide();
+    frmBasement().Hide();
+    frmRecRoom().Hide();
+}
+
+void MDIForm1Form::MDIForm_Unload(int& cancel) {
+    // Unloading a window that is not loaded does nothing, so none of these
+    // is created here.
+    Forms::unload<Form1Form>();
+    Forms::unload<frmAboutForm>();
+    Forms::unload<frmBathForm>();
+    Forms::unload<frmBedroomForm>();
+    Forms::unload<frmDiningForm>();
+    Forms::unload<frmDenForm>();
+    Forms::unload<frmExteriorForm>();
+    Forms::unload<frmHelpForm>();
+    Forms::unload<frmKitchenForm>();
+    Forms::unload<frmLivingRoomForm>();
+    Forms::unload<frmMiscForm>();
+    Forms::unload<frmPricingForm>();
+    Forms::unload<frmPrintForm>();
+    Forms::unload<frmBasementForm>();
+    Forms::unload<frmPurchase2Form>();
+    Forms::unload<frmRecRoomForm>();
+
+    Variables& v = vars();
+    v.BathBaseboardPrice = {};
+    v.BathCrownPrice = {};
+    v.BathChairPrice = {};
+    v.BathPaintPrice = {};
+    v.BRFloorPrice = {};
+    v.BRPaintPrice = {};
+    v.BRBaseboardPrice = {};
+    v.BRCrownPrice = {};
+    v.BRChairPrice = {};
+
+    // Closing the frame and ending the program are one step here: every
+    // window still open goes without running a handler.
+    endProgram();
+}
+
+} // namespace rarizarez

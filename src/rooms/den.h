@@ -1,0 +1,29 @@
+#pragma once
+// The den window. For now it holds the unit prices the hand-over
+// writes, the room total and the days.
+
+#include "platform/platform.h"
+
+namespace rarizarez {
+
+class frmDenForm : public Form {
+    Q_OBJECT
+public:
+    frmDenForm();
+    void Form_Load() override;
+
+    void CalcDen();
+    void TotalNumDays();
+    void txtDays_Change();
+
+    Label* lblDenPaintCost;
+    Label* lblDenBaseboardCost;
+    Label* lblDenCrownCost;
+    Label* lblDenChairCost;
+    ControlArray<Label> lblDenTotal; // 0
+    TextBox* txtDays;
+};
+
+inline frmDenForm& frmDen() { return Forms::get<frmDenForm>(); }
+
+} // namespace rarizarez

@@ -1,0 +1,23 @@
+#pragma once
+// Starting and ending the real program inside a test.
+//
+//   void init()    { test::startFirstRun(); }   // empty store: the first run
+//   void cleanup() { test::shutDown(); test::checkQuiet(); }
+//
+// startFirstRun() wipes the settings store and the program folder, then
+// starts the program as main() does; startAgain() ends the running program
+// and starts it once more on the store it left (a second run). Either leaves
+// the program running with its start-up done; the windows are reached through
+// their accessors (Form1(), frmPricing(), ...). shutDown() ends the program
+// through the frame's real unload (what File > Exit does) and then clears
+// everything a later start must not see: the windows, the shared values and
+// the store's cache (the file stays). Each is harmless when no program runs.
+// Message boxes shown by the start-up are left in env().ui for the test.
+
+namespace rarizarez::test {
+
+void startFirstRun();
+void startAgain();
+void shutDown();
+
+} // namespace rarizarez::test
