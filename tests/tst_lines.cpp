@@ -177,6 +177,26 @@ private Q_SLOTS:
         QCOMPARE(vars().IsNumber, vb::True);
     }
 
+    void typingGoesOnAfterAReplacedText() {
+        Strict& s = w();
+        s.Show();
+        TextBox* cost = s.box("txtCost", 0);
+        cost->selectAll();
+        QTest::keyClicks(cost, QStringLiteral("$5"));
+        QCOMPARE(cost->text(), QStringLiteral("05"));
+        TextBox* qty = s.box("txtQty", 0);
+        qty->selectAll();
+        QTest::keyClicks(qty, QStringLiteral(".5"));
+        QCOMPARE(qty->text(), QStringLiteral("05"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        TextBox* count = s.box("txtNumOutlets", 1);
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_Backspace);
+        QTest::keyClicks(count, QStringLiteral("4"));
+        QCOMPARE(count->text(), QStringLiteral("04"));
+        QCOMPARE(s.box("txtTotalOutlets", 1)->text(), QStringLiteral("10.00"));
+    }
+
     void emptyTextPassesAsZeroWhereTheWindowSaysSo() {
         Lenient& s = Forms::get<Lenient>();
         s.box("txtQty", 0)->setText(QStringLiteral("5"));

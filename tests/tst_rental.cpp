@@ -2,6 +2,8 @@
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "prices/rental.h"
+#include "app/form1.h"
+#include "support/app_fixture.h"
 #include "support/test_env.h"
 
 using namespace rarizarez;
@@ -54,8 +56,23 @@ private Q_SLOTS:
         env().ui.clear();
     }
     void cleanup() {
+        test::shutDown();
         test::checkQuiet();
-        resetProgram();
+    }
+
+    void theMenuShowsTheFirstRunPrices() {
+        test::startFirstRun();
+        env().ui.clear();
+        Form1().mRental->trigger();
+        FormRentalForm* f = Forms::ifLoaded<FormRentalForm>();
+        QVERIFY(f);
+        QVERIFY(f->shownState());
+        const QList<int> placeholders = {0, 2, 3, 7, 9, 14};
+        for (int i = 0; i < 31; ++i)
+            QCOMPARE(f->txtRental[i]->text(), placeholders.contains(i) ? QStringLiteral("1") : kFirstRunValues[i]);
+        // The keys written for the placeholder positions stay unread.
+        QCOMPARE(stored(QStringLiteral("Press. Wash 2000")), QStringLiteral("78.00"));
+        QVERIFY(env().ui.messages().isEmpty());
     }
 
     void firstRunPricesShowPlaceholdersAsOne() {

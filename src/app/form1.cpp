@@ -45,15 +45,18 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     placeTw(Shape2, 3330, 1110, 11715, 8670);
 
     picHouse = new PictureBox(this, QStringLiteral("picHouse"));
-    picHouse->setGeometry(590, 96, 404, 304);
+    picHouse->setGeometry(548, 92, 404, 304);
     picHouse->setFrameShape(QFrame::Box);
     Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setGeometry(590, 96, 504, 378);
+    Picture2->setGeometry(548, 92, 504, 378);
     Picture2->setFrameShape(QFrame::Box);
 
     buildTotalsColumn();
     buildDealWorksheet();
     buildMenus();
+    buildLinks();
+    buildPicture();
+    buildOffers();
     buildNavigation();
     buildPropertyDetails();
     buildComparables();
@@ -261,7 +264,7 @@ void Form1Form::buildDealWorksheet() {
     };
 
     txtAddress = new TextBox(this, QStringLiteral("txtAddress"), -1, QStringLiteral("Address"));
-    txtAddress->setGeometry(240, 96, 330, 20);
+    txtAddress->setGeometry(240, 96, 300, 20);
     txtAddress->setStyleSheet(QStringLiteral("color: grey"));
     txtAddress->setToolTip(QStringLiteral(
         "Type in the address of the property. This will be the default name of the file should you choose to save "
@@ -285,7 +288,7 @@ void Form1Form::buildDealWorksheet() {
             lblPercent = new Label(this, QStringLiteral("lblPercent"), -1, QStringLiteral("%"));
             lblPercent->setGeometry(440, y, 20, 20);
             lblPercent->setEnabled(false);
-            y += 24;
+            y += 22;
             continue;
         }
         const QString tip = QString::fromUtf8(f.tip);
@@ -298,7 +301,7 @@ void Form1Form::buildDealWorksheet() {
         box->setAlignment(Qt::AlignRight);
         box->setToolTip(tip);
         this->*f.member = box;
-        y += 24;
+        y += 22;
     }
 
     // The days at the bottom, beside the profit.

@@ -2,6 +2,7 @@
 // The main window: the deal worksheet, the totals column of the rooms and the
 // grand totals, over the area in which the room windows are shown.
 
+#include "platform/commondialog.h"
 #include "platform/platform.h"
 
 namespace rarizarez {
@@ -136,7 +137,6 @@ public:
     Shape* Shape3; // frames the title
     TabStrip* TabStrip1;
     TextBox* txtTitle;
-    CommonDialog* CommonDialog1;
     // Hides every room window, the price list and the foreclosure-tax window.
     void HideForms();
     // Hides the ten room windows and empties the title.
@@ -175,6 +175,60 @@ private:
     void currencyOnLeave(TextBox* box);
     void selectAllAndMarkChanged(TextBox* box);
     double costToSell() const;
+
+    // ---------------------------------------------------------------------
+    // Web links, house picture, log and offers (form1_links.cpp,
+    // form1_picture.cpp, form1_offers.cpp).
+public:
+    CommandButton* cmdLookup = nullptr;
+    CommandButton* cmdDeeds = nullptr;
+    CommandButton* cmdMLS = nullptr;
+    CommandButton* cmdMaps = nullptr;
+    // Opens a web address in the user's browser; every failure stays silent.
+    void Navigate(const QString& address);
+    void cmdLookup_Click();
+    void cmdDeeds_Click();
+    void cmdMLS_Click();
+    void cmdMaps_Click();
+    void mSetLink_Click();
+    void mSetDeed_Click();
+    void mSetMLS_Click();
+    void mSetMap_Click();
+    void mBugReport_Click();
+    void mSuggest_Click();
+    void mTestamonial_Click();
+
+    CommandButton* cmdLoadPic = nullptr;
+    CommandButton* cmdErasePic = nullptr;
+    // Shows the picture now in picHouse in the box that fits it, or refuses
+    // a portrait.
+    void ResizePic();
+    void cmdLoadPic_Click();
+    void cmdErasePic_Click();
+
+    // Appends one line to the log: the three texts joined by two blanks.
+    void WriteToLog(const QString& first, const QString& second, const QString& third);
+    // The four-line block of a routine that logs its runs.
+    void WriteLogBlock(const QString& routine, int errorNumber, const QString& description);
+    CommandButton* cmdPercent = nullptr;
+    void cmdPercent_Click();
+    void mCalcOfferr_Click();
+    // The windows of the Rental Prices and Calculate menus.
+    void mRental_Click();
+    void mBids_Click();
+    void mBidsNew_Click();
+    void mForcloseTax_Click();
+    CommonDialog* CommonDialog1 = nullptr;
+
+private:
+    void buildLinks();
+    void buildPicture();
+    void buildOffers();
+    void openLink(int row);
+    void askLink(int row);
+    void showHousePicture(const QImage& image);
+    bool fitPicture();
+    // ---------------------------------------------------------------------
 };
 
 inline Form1Form& Form1() { return Forms::get<Form1Form>(); }

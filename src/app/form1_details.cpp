@@ -58,17 +58,17 @@ struct CompColumn {
 
 // Left to right.
 const CompColumn kCompColumns[] = {
-    {&Form1Form::txtMLS, "txtMLS", "MLS #", 17, 10, 62, "Enter the MLS number of the comparable property"},
-    {&Form1Form::txtMLSAddress, "txtMLSAddress", "ADDRESS", 19, 25, 140,
+    {&Form1Form::txtMLS, "txtMLS", "MLS #", 17, 10, 56, "Enter the MLS number of the comparable property"},
+    {&Form1Form::txtMLSAddress, "txtMLSAddress", "ADDRESS", 19, 25, 120,
      "Enter the address of the comparable property"},
-    {&Form1Form::txtMLSsf, "txtMLSsf", "SQ FEET", 18, 5, 46, "Enter the square footage of the comparable property"},
-    {&Form1Form::txtMLSPrice, "txtMLSPrice", "PRICE", 16, 15, 76,
+    {&Form1Form::txtMLSsf, "txtMLSsf", "SQ FEET", 18, 5, 42, "Enter the square footage of the comparable property"},
+    {&Form1Form::txtMLSPrice, "txtMLSPrice", "PRICE", 16, 15, 70,
      "Enter the sold price or active price of the comparable property"},
-    {&Form1Form::txtMLSDate, "txtMLSDate", "DATE", 20, 10, 70,
+    {&Form1Form::txtMLSDate, "txtMLSDate", "DATE", 20, 10, 66,
      "Enter the sold date of the comparable property. If the comp is still active leave blank."},
-    {&Form1Form::txtMLSDOM, "txtMLSDOM", "DOM", 21, 4, 36,
+    {&Form1Form::txtMLSDOM, "txtMLSDOM", "DOM", 21, 4, 34,
      "Enter the number of Days On the Market for the comparable property."},
-    {nullptr, "chkMLSUpdated", "UPDATED", 22, 0, 45,
+    {nullptr, "chkMLSUpdated", "UPDATED", 22, 0, 56,
      "Check if the comparable property has been updated. The MLS listing should say if the home has been "
      "updated."},
 };
@@ -76,11 +76,11 @@ const CompColumn kCompColumns[] = {
 constexpr int kCompRows = 4;
 
 // Layout in pixels of the main window: the details under the house picture
-// in three columns, the comparables in the bottom right corner.
-constexpr int kFrameLeft = 525, kFrameWidth = 487;
-constexpr int kDetailsTop = 403, kDetailsHeight = 150, kDetailRows = 6;
-constexpr int kDetailColumn = 160, kDetailCaption = 92, kDetailBox = 62, kDetailRow = 21;
-constexpr int kCompTop = 556, kCompHeight = 126, kCompRow = 22;
+// in two columns, the comparables below them in the bottom right corner.
+constexpr int kFrameLeft = 548, kFrameWidth = 460;
+constexpr int kDetailsTop = 398, kDetailsHeight = 151, kDetailRows = 8;
+constexpr int kDetailColumn = 228, kDetailCaption = 130, kDetailBox = 90, kDetailRow = 17;
+constexpr int kCompTop = 550, kCompHeight = 102, kCompRow = 18;
 
 } // namespace
 
@@ -93,18 +93,18 @@ void Form1Form::buildPropertyDetails() {
     int i = 0;
     for (const Detail& d : kDetails) {
         const int x = 6 + (i / kDetailRows) * kDetailColumn;
-        const int y = 18 + (i % kDetailRows) * kDetailRow;
+        const int y = 15 + (i % kDetailRows) * kDetailRow;
         ++i;
         auto* caption = new Label(Frame2, QStringLiteral("Label4"), d.labelIndex, QString::fromUtf8(d.caption));
         Label4.set(d.labelIndex, caption);
-        caption->setGeometry(x, y, kDetailCaption, 20);
+        caption->setGeometry(x, y, kDetailCaption, kDetailRow);
         auto* box = new TextBox(Frame2, QString::fromUtf8(d.name));
         this->*d.box = box;
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(QString::fromUtf8(d.tip));
         if (d.maxLength > 0)
             box->setMaxLength(d.maxLength);
-        box->setGeometry(x + kDetailCaption + 2, y, kDetailBox, 20);
+        box->setGeometry(x + kDetailCaption + 2, y, kDetailBox, kDetailRow - 1);
         if (box != txtTaxValue20)
             box->onGotFocus = [this, box] { selectAllAndMarkChanged(box); };
     }
@@ -128,22 +128,22 @@ void Form1Form::buildComparables() {
         auto* header = new Label(Frame1, QStringLiteral("Label4"), c.labelIndex, QString::fromUtf8(c.header));
         header->setAlignment(Qt::AlignCenter);
         Label4.set(c.labelIndex, header);
-        header->setGeometry(left, 16, c.width, 16);
+        header->setGeometry(left, 15, c.width, 14);
         for (int row = 0; row < kCompRows; ++row) {
-            const int top = 34 + row * kCompRow;
+            const int top = 29 + row * kCompRow;
             QWidget* member;
             if (c.boxes) {
                 auto* box = new TextBox(Frame1, QString::fromUtf8(c.name), row);
                 (this->*c.boxes).set(row, box);
                 box->setAlignment(Qt::AlignCenter);
                 box->setMaxLength(c.maxLength);
-                box->setGeometry(left, top, c.width - 2, 20);
+                box->setGeometry(left, top, c.width - 2, kCompRow - 1);
                 box->onGotFocus = [this, box] { selectAllAndMarkChanged(box); };
                 member = box;
             } else {
                 auto* check = new CheckBox(Frame1, QString::fromUtf8(c.name), row);
                 chkMLSUpdated.set(row, check);
-                check->setGeometry(left + c.width / 2 - 8, top, 18, 20);
+                check->setGeometry(left + c.width / 2 - 8, top, 18, kCompRow - 1);
                 check->onClick = [this, row] { chkMLSUpdated_Click(row); };
                 member = check;
             }

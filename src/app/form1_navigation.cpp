@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/variables.h"
+#include "calculators/foretax.h"
 #include "prices/pricing.h"
 #include "rooms/basement.h"
 #include "rooms/bath.h"
@@ -64,6 +65,7 @@ void hideRooms(bool withPriceWindows) {
     frmBasement().Hide();
     if (withPriceWindows) {
         frmPricing().Hide();
+        frmForeTax().Hide();
     }
     frmRecRoom().Hide();
 }

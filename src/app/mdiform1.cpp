@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
+#include "calculators/purchase.h"
 #include "calculators/purchase2.h"
 #include "prices/pricing.h"
 #include "report/about.h"
@@ -49,6 +50,7 @@ void MDIForm1Form::MDIForm_Unload(int& cancel) {
     Forms::unload<frmPricingForm>();
     Forms::unload<frmPrintForm>();
     Forms::unload<frmBasementForm>();
+    Forms::unload<frmPurchaseForm>();
     Forms::unload<frmPurchase2Form>();
     Forms::unload<frmRecRoomForm>();
 
