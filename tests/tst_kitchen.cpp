@@ -9,6 +9,7 @@
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QToolButton>
 
 using namespace rarizarez;
@@ -369,6 +370,73 @@ private Q_SLOTS:
         QCOMPARE(kitchenTotal(), QStringLiteral("$100.00"));
         w.txtMiscExp->setText(QStringLiteral("1"));
         QCOMPARE(kitchenTotal(), QStringLiteral("$601.00"));
+    }
+
+    void userPricesTheKitchen() {
+        frmKitchenForm& w = k();
+        // As the room navigation shows it.
+        w.Show();
+        QApplication::setActiveWindow(w.window());
+        auto focus = [](QWidget* c) {
+            c->setFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(activeControl(), c);
+        };
+        auto retype = [](TextBox* b, const QString& typed) {
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(b, typed);
+        };
+        auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+
+        click(w.optKitFloor[2]);
+        QVERIFY(w.optKitFloor[2]->value());
+        QCOMPARE(w.lblKitFloorCost->caption(), frmPricing().txtGlobal[2]->text());
+        focus(w.txtKitFloorSF);
+        retype(w.txtKitFloorSF, QStringLiteral("150"));
+        QCOMPARE(w.txtKitFloorSF->text(), QStringLiteral("150"));
+        QCOMPARE(w.txtFloorTotal->text(), QStringLiteral("300.00"));
+        QCOMPARE(kitchenTotal(), QStringLiteral("$300.00"));
+        QTest::keyClick(w.txtKitFloorSF, Qt::Key_Tab);
+        QCOMPARE(activeControl(), static_cast<QWidget*>(w.txtFloorTotal));
+
+        click(w.chkOven);
+        QCOMPARE(w.chkOven->value(), int(CheckBox::Checked));
+        QCOMPARE(w.txtOven->text(), QStringLiteral("500.00"));
+        QCOMPARE(kitchenTotal(), QStringLiteral("$800.00"));
+        focus(w.txtOven);
+        // The lone "$" of the first key becomes "0", and typing goes on after it.
+        retype(w.txtOven, QStringLiteral("$1,250"));
+        QCOMPARE(w.txtOven->text(), QStringLiteral("01,250"));
+        QCOMPARE(kitchenTotal(), QStringLiteral("$1,550.00"));
+        QTest::keyClick(w.txtOven, Qt::Key_Tab);
+        QCOMPARE(w.txtOven->text(), QStringLiteral("1250.00"));
+        QCOMPARE(activeControl(), static_cast<QWidget*>(w.chkDishWasher));
+
+        // Erasing "$0.00" key by key leaves a lone "$", which becomes "0".
+        focus(w.txtHood);
+        w.txtHood->end(false);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(w.txtHood, Qt::Key_Backspace);
+        QCOMPARE(w.txtHood->text(), QStringLiteral("0"));
+
+        focus(w.txtKitBaseboardLF);
+        retype(w.txtKitBaseboardLF, QStringLiteral("10"));
+        QTest::mouseClick(w.UDKitBaseboard->upButton(), Qt::LeftButton);
+        QCOMPARE(w.lblKitBaseboardCost->caption(), QStringLiteral("0.75"));
+        QCOMPARE(w.txtKitBaseboardCost->text(), QStringLiteral("7.50"));
+        QCOMPARE(kitchenTotal(), QStringLiteral("$1,557.50"));
+        QCOMPARE(Form1().lblKitchenTotal[1]->caption(), QStringLiteral("$1,557.50"));
+
+        focus(w.txtDays);
+        QCOMPARE(w.txtDays->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(w.txtDays, QStringLiteral(".5"));
+        QCOMPARE(vars().KitchenDays, 0.5);
+        QCOMPARE(Form1().txtTotalDays->text(), QStringLiteral("0.5"));
+
+        focus(w.txtMiscExp);
+        retype(w.txtMiscExp, QStringLiteral("x"));
+        QCOMPARE(w.txtMiscExp->text(), QStringLiteral("0"));
+        QVERIFY(env().ui.messages() == QStringList{kMessage});
     }
 
     void fullKitchenReachesTheProfit() {

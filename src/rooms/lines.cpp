@@ -13,6 +13,14 @@ const QString kZero = QStringLiteral("0");
 
 // Texts that no test guards count as nothing rather than stopping a sum.
 double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
+
+// Puts "0" in place of a text the box cannot keep. The caret goes after it,
+// so that what the user goes on typing follows the 0 instead of preceding it
+// ("$" then "1,250" reads 1250, not 12500).
+void zero(TextBox* box) {
+    box->setText(kZero);
+    box->setCursorPosition(int(box->text().size()));
+}
 } // namespace
 
 PriceText asIs(std::function<QString()> text) {
@@ -219,13 +227,13 @@ void RoomLines::build() {
 // ---------------------------------------------------------------- line kinds
 void RoomLines::refuse(TextBox* box) {
     MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
-    box->setText(kZero);
+    zero(box);
 }
 
 void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* paint) {
     const QString text = box->text();
     if (form == Edit::Cost && text == QLatin1String("$")) {
-        box->setText(kZero);
+        zero(box);
         room_.calc(page);
         return;
     }
@@ -237,7 +245,7 @@ void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* 
         return;
     }
     if (emptyAsZero)
-        box->setText(kZero);
+        zero(box);
     if (paint)
         pricePaint(*paint);
     room_.calc(page);
@@ -271,7 +279,7 @@ void RoomLines::arrow(const QuantityLine& line, int sign) {
 void RoomLines::finishCount(const FinishLine& line) {
     const QString text = line.count.get();
     if (text.isEmpty()) {
-        line.count.set(kZero);
+        zero(line.count.box);
         return;
     }
     line.total.set(vb::cstr(reading(text) * reading(line.price())));
@@ -290,7 +298,7 @@ void RoomLines::daysChanged(TextBox* box) {
         return;
     }
     if (emptyAsZero)
-        box->setText(kZero);
+        zero(box);
     if (lonePoint)
         return;
     if (room_.totalNumDays)
