@@ -200,8 +200,8 @@ public:
 
     CommandButton* cmdLoadPic = nullptr;
     CommandButton* cmdErasePic = nullptr;
-    // Shows the picture now in picHouse in the box that fits it, or refuses
-    // a portrait.
+    // Sizes picHouse to the picture put into it, then shows the picture in
+    // the box that fits it, or refuses a portrait.
     void ResizePic();
     void cmdLoadPic_Click();
     void cmdErasePic_Click();
