@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
+#include "calculators/purchase.h"
 #include "calculators/purchase2.h"
 #include "prices/pricing.h"
 #include "report/about.h"
@@ -30,18 +31,7 @@ MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
 
 void MDIForm1Form::MDIForm_Load() { Form1().Show(); }
 
-void MDIForm1Form::mLeave_Click() {
-    frmBath().Hide();
-    frmKitchen().Hide();
-    frmBedroom().Hide();
-    frmLivingRoom().Hide();
-    frmDining().Hide();
-    frmDen().Hide();
-    frmExterior().Hide();
-    frmMisc().Hide();
-    frmBasement().Hide();
-    frmRecRoom().Hide();
-}
+void MDIForm1Form::mLeave_Click() { Form1().LeaveRoom(); }
 
 void MDIForm1Form::MDIForm_Unload(int& cancel) {
     // Unloading a window that is not loaded does nothing, so none of these
@@ -60,6 +50,7 @@ void MDIForm1Form::MDIForm_Unload(int& cancel) {
     Forms::unload<frmPricingForm>();
     Forms::unload<frmPrintForm>();
     Forms::unload<frmBasementForm>();
+    Forms::unload<frmPurchaseForm>();
     Forms::unload<frmPurchase2Form>();
     Forms::unload<frmRecRoomForm>();
 

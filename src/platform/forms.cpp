@@ -79,6 +79,8 @@ void Form::attachToFrame() {
     const QString title = windowTitle();
     setWindowTitle(QString());
     sub_->setWidget(this);
+    // A child sized before it had its sub-window keeps that size.
+    sub_->resize(sub_->sizeHint());
     if (borderless_)
         sub_->setWindowFlags(Qt::FramelessWindowHint);
     frame->area()->addSubWindow(sub_);
@@ -142,10 +144,12 @@ void Form::moveTw(int left, int top) { outer()->move(tw(left), tw(top)); }
 int Form::leftTw() const { return outer()->x() * 15; }
 int Form::topTw() const { return outer()->y() * 15; }
 
+QSize Form::sizeHint() const { return layout() ? QWidget::sizeHint() : size(); }
+
 void Form::setClientSizeTw(int width, int height) {
     resize(tw(width), tw(height));
     if (sub_)
-        sub_->adjustSize();
+        sub_->resize(sub_->sizeHint());
 }
 
 MenuItem* Form::addMenu(const QString& name, const QString& caption) {

@@ -13,6 +13,14 @@ const QString kZero = QStringLiteral("0");
 
 // Texts that no test guards count as nothing rather than stopping a sum.
 double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
+
+// Puts "0" in place of a text the box cannot keep. The caret goes after it,
+// so that what the user goes on typing follows the 0 instead of preceding it
+// ("$" then "1,250" reads 1250, not 12500).
+void zero(TextBox* box) {
+    box->setText(kZero);
+    box->setCursorPosition(int(box->text().size()));
+}
 } // namespace
 
 PriceText asIs(std::function<QString()> text) {
@@ -114,6 +122,37 @@ void RoomLines::build() {
                 r.label->setDesignCaption(QString::fromLatin1(row.initial));
         }
 
+    // The lines of each page, found once.
+    pages_.assign(std::size_t(room_.pages), Page{});
+    for (int p = 0; p < room_.pages; ++p) {
+        Page& page = pages_[std::size_t(p)];
+        page.arrows.reserve(quantities_.size());
+        for (const QuantityRow& row : quantities_) {
+            if (p >= pagesOf(row.quantity))
+                continue;
+            textBox(row.quantity, p);
+            QuantityLine line{textRef(row.quantity, p), textRef(row.unitPrice, p), textRef(row.total, p), row.price,
+                              row.priced, p};
+            if (row.priced == Priced::ByCalc)
+                page.measured.push_back({line.quantity, line.unitPrice, line.total});
+            else
+                page.paint.push_back(line);
+            page.arrows.push_back(line);
+        }
+        for (const CountRow& row : counts_)
+            if (p < pagesOf(row.count))
+                page.counted.push_back({textRef(row.count, p), textRef(row.price, p), textRef(row.total, p)});
+        page.finishing.reserve(finishing_.size());
+        for (const FinishRow& row : finishing_)
+            if (p < pagesOf(row.count)) {
+                textBox(row.count, p);
+                page.finishing.push_back({textRef(row.count, p), textRef(row.total, p), row.price, p});
+            }
+        for (const Ctl& term : sum_.terms)
+            if (p < pagesOf(term))
+                page.terms.push_back(textRef(term, p));
+    }
+
     for (const BoxRow& row : boxes_) {
         for (int p = 0; p < pagesOf(row.box); ++p) {
             const QString name = objectName(row.box, p);
@@ -122,9 +161,9 @@ void RoomLines::build() {
                 continue;
             if (!box)
                 throw std::logic_error("room line needs a text box: " + name.toStdString());
-            const QuantityRow* paint = nullptr;
-            for (const QuantityRow& q : quantities_)
-                if (q.priced == Priced::ByQuantity && find(q.quantity, p) == box)
+            const QuantityLine* paint = nullptr;
+            for (const QuantityLine& q : pages_[std::size_t(p)].paint)
+                if (q.quantity.box == box)
                     paint = &q;
             switch (row.edit) {
             case Edit::Cost:
@@ -155,43 +194,27 @@ void RoomLines::build() {
                     objectName(row.check, p));
         }
 
-    for (const QuantityRow& row : quantities_)
-        for (int p = 0; p < pagesOf(row.quantity); ++p) {
-            textBox(row.quantity, p);
-            textRef(row.total, p);
-            const TextRef unit = textRef(row.unitPrice, p);
-            Handler& onChange = unit.box ? unit.box->onChange : unit.label->onChange;
-            install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
-            if (!row.arrows.empty()) {
-                auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
-                if (!ud)
-                    throw std::logic_error("arrows needed: " + objectName(row.arrows, p).toStdString());
-                const QuantityRow* q = &row;
-                install(ud->onUpClick, [this, q, p] { arrow(*q, p, +1); }, objectName(row.arrows, p));
-                install(ud->onDownClick, [this, q, p] { arrow(*q, p, -1); }, objectName(row.arrows, p));
-            }
-        }
-
-    for (const FinishRow& row : finishing_)
-        for (int p = 0; p < pagesOf(row.count); ++p) {
-            TextBox* count = textBox(row.count, p);
-            textRef(row.total, p);
-            const FinishRow* f = &row;
-            install(count->onChange, [this, f, p] { finishCount(*f, p); }, objectName(row.count, p));
-        }
-
-    pages_.assign(std::size_t(room_.pages), Page{});
     for (int p = 0; p < room_.pages; ++p) {
         Page& page = pages_[std::size_t(p)];
-        for (const QuantityRow& row : quantities_)
-            if (row.priced == Priced::ByCalc && (p < pagesOf(row.quantity)))
-                page.measured.push_back({textRef(row.quantity, p), textRef(row.unitPrice, p), textRef(row.total, p)});
-        for (const CountRow& row : counts_)
-            if (p < pagesOf(row.count))
-                page.counted.push_back({textRef(row.count, p), textRef(row.price, p), textRef(row.total, p)});
-        for (const Ctl& term : sum_.terms)
-            if (p < pagesOf(term))
-                page.terms.push_back(textRef(term, p));
+        std::size_t i = 0;
+        for (const QuantityRow& row : quantities_) {
+            if (p >= pagesOf(row.quantity))
+                continue;
+            const QuantityLine* line = &page.arrows[i++];
+            Handler& onChange = line->unitPrice.box ? line->unitPrice.box->onChange : line->unitPrice.label->onChange;
+            install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
+            if (row.arrows.empty())
+                continue;
+            auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
+            if (!ud)
+                throw std::logic_error("arrows needed: " + objectName(row.arrows, p).toStdString());
+            install(ud->onUpClick, [this, line] { arrow(*line, +1); }, objectName(row.arrows, p));
+            install(ud->onDownClick, [this, line] { arrow(*line, -1); }, objectName(row.arrows, p));
+        }
+        for (const FinishLine& line : page.finishing) {
+            const FinishLine* f = &line;
+            install(line.count.box->onChange, [this, f] { finishCount(*f); }, line.count.box->objectName());
+        }
         if (!days_.empty() && p < pagesOf(days_)) {
             TextBox* box = textBox(days_, p);
             page.days.box = box;
@@ -204,13 +227,13 @@ void RoomLines::build() {
 // ---------------------------------------------------------------- line kinds
 void RoomLines::refuse(TextBox* box) {
     MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
-    box->setText(kZero);
+    zero(box);
 }
 
-void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityRow* paint) {
+void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* paint) {
     const QString text = box->text();
     if (form == Edit::Cost && text == QLatin1String("$")) {
-        box->setText(kZero);
+        zero(box);
         room_.calc(page);
         return;
     }
@@ -222,9 +245,9 @@ void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityRow* p
         return;
     }
     if (emptyAsZero)
-        box->setText(kZero);
+        zero(box);
     if (paint)
-        pricePaint(*paint, page);
+        pricePaint(*paint);
     room_.calc(page);
 }
 
@@ -235,35 +258,33 @@ void RoomLines::tick(CheckBox* check, const TextRef& box, const PriceText& price
     room_.calc(page);
 }
 
-void RoomLines::pricePaint(const QuantityRow& row, int page) {
+void RoomLines::pricePaint(const QuantityLine& line) {
     // Priced from the label's two-decimal caption, not the shared value.
-    const double cost = reading(ref(row.quantity, page).get()) * reading(ref(row.unitPrice, page).get());
-    ref(row.total, page).set(vb::format(cost, kLineFormat));
+    const double cost = reading(line.quantity.get()) * reading(line.unitPrice.get());
+    line.total.set(vb::format(cost, kLineFormat));
 }
 
-void RoomLines::arrow(const QuantityRow& row, int page, int sign) {
-    if (vb::val(ref(row.quantity, page).get()) < 1)
+void RoomLines::arrow(const QuantityLine& line, int sign) {
+    if (vb::val(line.quantity.get()) < 1)
         return;
     const double step = room_.step ? reading(room_.step()) : 0.0;
-    double& price = row.price(page);
+    double& price = line.price(line.page);
     price = sign > 0 ? price + step : price - step;
-    ref(row.unitPrice, page).set(vb::format(price, kLineFormat));
-    if (row.priced == Priced::ByQuantity)
-        pricePaint(row, page);
-    room_.calc(page);
+    line.unitPrice.set(vb::format(price, kLineFormat));
+    if (line.priced == Priced::ByQuantity)
+        pricePaint(line);
+    room_.calc(line.page);
 }
 
-void RoomLines::finishCount(const FinishRow& row, int page) {
-    const TextRef count = ref(row.count, page);
-    const QString text = count.get();
+void RoomLines::finishCount(const FinishLine& line) {
+    const QString text = line.count.get();
     if (text.isEmpty()) {
-        count.set(kZero);
+        zero(line.count.box);
         return;
     }
-    const TextRef total = ref(row.total, page);
-    total.set(vb::cstr(reading(text) * reading(row.price())));
-    total.set(vb::format(total.get(), kLineFormat));
-    room_.calc(page);
+    line.total.set(vb::cstr(reading(text) * reading(line.price())));
+    line.total.set(vb::format(line.total.get(), kLineFormat));
+    room_.calc(line.page);
 }
 
 void RoomLines::daysChanged(TextBox* box) {
@@ -277,7 +298,7 @@ void RoomLines::daysChanged(TextBox* box) {
         return;
     }
     if (emptyAsZero)
-        box->setText(kZero);
+        zero(box);
     if (lonePoint)
         return;
     if (room_.totalNumDays)
@@ -296,7 +317,8 @@ double RoomLines::daysTotal() const {
 
 // ---------------------------------------------------------------- room total
 void RoomLines::calculate(int page) {
-    const Page& lines = pages_.at(std::size_t(page));
+    Page& lines = pages_.at(std::size_t(page));
+    ++lines.calculations;
     for (const Measured& m : lines.measured) {
         const double product = reading(m.unitPrice.get()) * reading(m.quantity.get());
         // Through the plain text: the product to 15 significant digits.

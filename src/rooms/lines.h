@@ -133,6 +133,19 @@ struct SumTable {
     std::function<void(int page)> beforeSum; // derived lines of a room's own
 };
 
+// A quantity line and a finishing-touch line as found on one page.
+struct QuantityLine {
+    TextRef quantity, unitPrice, total;
+    SharedPrice price;
+    Priced priced;
+    int page;
+};
+struct FinishLine {
+    TextRef count, total;
+    std::function<QString()> price;
+    int page;
+};
+
 // Rules and procedures of the window the lines belong to.
 struct Room {
     int pages = 1;
@@ -165,6 +178,8 @@ public:
     void calculate(int page);
     // The days of every page added (a text without a reading counts 0).
     double daysTotal() const;
+    // How often the page has been calculated since the window was built.
+    long calculations(int page) const { return pages_.at(std::size_t(page)).calculations; }
     // The initial text of every box, for resetting the window.
     const std::vector<BoxRow>& boxTable() const { return boxes_; }
 
@@ -172,12 +187,13 @@ public:
     template <class T> T* control(const Ctl& c, int page) const { return qobject_cast<T*>(find(c, page)); }
 
     // The line kinds, for a window's own handlers.
-    void validate(TextBox* box, Edit form, int page, const QuantityRow* paint);
+    // `paint`: the paint line whose quantity the box is, priced before the calculation.
+    void validate(TextBox* box, Edit form, int page, const QuantityLine* paint);
     void reformat(TextBox* box);
     void tick(CheckBox* check, const TextRef& box, const PriceText& price, const QString& cleared, int page);
-    void pricePaint(const QuantityRow& row, int page);
-    void arrow(const QuantityRow& row, int page, int sign);
-    void finishCount(const FinishRow& row, int page);
+    void pricePaint(const QuantityLine& line);
+    void arrow(const QuantityLine& line, int sign);
+    void finishCount(const FinishLine& line);
     void daysChanged(TextBox* box);
     void refuse(TextBox* box);
 
@@ -198,6 +214,10 @@ private:
         std::vector<Counted> counted;
         std::vector<TextRef> terms;
         TextRef days;
+        std::vector<QuantityLine> paint;
+        std::vector<QuantityLine> arrows;
+        std::vector<FinishLine> finishing;
+        long calculations = 0;
     };
 
     QWidget* window_;

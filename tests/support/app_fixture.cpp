@@ -6,7 +6,20 @@
 #include "platform/platform.h"
 #include "support/test_env.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace rarizarez::test {
+
+namespace {
+// The program folder holds what is installed beside the program.
+void installData() {
+    const QDir photos(QStringLiteral(RZ_DATA_DIR "/photo"));
+    QDir().mkpath(programPath(QStringLiteral("photo")));
+    for (const QString& name : photos.entryList(QDir::Files))
+        QFile::copy(photos.filePath(name), programPath(QStringLiteral("photo/") + name));
+}
+} // namespace
 
 void shutDown() {
     if (isRunning() && Forms::isLoaded<MDIForm1Form>())
@@ -19,6 +32,7 @@ void shutDown() {
 void startFirstRun() {
     shutDown();
     env().wipe();
+    installData();
     startUp();
 }
 
