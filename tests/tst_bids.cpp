@@ -8,7 +8,7 @@ using rarizarez::test::env;
 
 class BidsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         resetProgram();
         env().wipe();
@@ -25,7 +25,8 @@ private Q_SLOTS:
         for (int i = 0; i <= 9; ++i)
             QCOMPARE(f.txtPurchInfo[i]->text(), QStringLiteral("$0.00"));
         QCOMPARE(f.Label1[7]->caption(), QStringLiteral("Purchase Price"));
-        QCOMPARE(f.txtPurchInfo[1]->toolTip(), QStringLiteral("Is there a 1st mortgage you will have to pay?"));
+        QCOMPARE(f.txtPurchInfo[1]->toolTip(),
+                 QStringLiteral("Is there a 1st mortgage you will have to pay?"));
         QVERIFY(f.lblDoNot->isHidden());
         QCOMPARE(f.lblPurchInfo[3]->caption(), QStringLiteral("0"));
     }
@@ -39,10 +40,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("high");
         QTest::addColumn<bool>("lowShown");
         QTest::addColumn<bool>("highShown");
-        QTest::newRow("all four") << "30000" << "$100,000.00" << "$80,000.00" << "$150,000.00" << true << true;
-        QTest::newRow("high below low") << "100000" << "$100,000.00" << "$80,000.00" << "$80,000.00" << false << true;
-        QTest::newRow("do not bid") << "$190,000.00" << "$100,000.00" << "$80,000.00" << "($10,000.00)" << false
-                                    << false;
+        QTest::newRow("all four") << "30000"
+                                  << "$100,000.00"
+                                  << "$80,000.00"
+                                  << "$150,000.00" << true << true;
+        QTest::newRow("high below low") << "100000"
+                                        << "$100,000.00"
+                                        << "$80,000.00"
+                                        << "$80,000.00" << false << true;
+        QTest::newRow("do not bid") << "$190,000.00"
+                                    << "$100,000.00"
+                                    << "$80,000.00"
+                                    << "($10,000.00)" << false << false;
     }
     void newPropertyBids() {
         QFETCH(QString, minProfit);

@@ -13,17 +13,20 @@ using rarizarez::test::env;
 
 namespace {
 void setRate(const QString& cents, const QString& dollar) {
-    SaveSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QStringLiteral("ForeTaxCents"), cents);
-    SaveSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QStringLiteral("ForeTaxDollar"), dollar);
+    SaveSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QStringLiteral("ForeTaxCents"),
+                cents);
+    SaveSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QStringLiteral("ForeTaxDollar"),
+                dollar);
 }
 QString storedRate(const char* key) {
-    return GetSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QString::fromLatin1(key), QString());
+    return GetSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QString::fromLatin1(key),
+                      QString());
 }
 } // namespace
 
 class DealCalculatorsTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         test::startFirstRun();
         env().ui.clear();
@@ -94,10 +97,14 @@ private Q_SLOTS:
     void noAmountWithoutAUsableRate_data() {
         QTest::addColumn<QString>("cents");
         QTest::addColumn<QString>("dollar");
-        QTest::newRow("basis zero") << ".45" << "0";
-        QTest::newRow("basis empty") << ".45" << "";
-        QTest::newRow("cents letters") << "half" << "100";
-        QTest::newRow("basis letters") << ".45" << "hundred";
+        QTest::newRow("basis zero") << ".45"
+                                    << "0";
+        QTest::newRow("basis empty") << ".45"
+                                     << "";
+        QTest::newRow("cents letters") << "half"
+                                       << "100";
+        QTest::newRow("basis letters") << ".45"
+                                       << "hundred";
     }
     void noAmountWithoutAUsableRate() {
         QFETCH(QString, cents);

@@ -21,6 +21,7 @@ struct Log {
     QString itemPrice = QStringLiteral("250");
     QString outletPrice = QStringLiteral("2.5");
     QString step = QStringLiteral(".25");
+    std::function<void(int page)> beforeSum;
 };
 
 template <EmptyText Rule> class LinesWindow : public Form {
@@ -34,6 +35,8 @@ public:
                 new Label(this, QString::fromLatin1(n), i);
             new CheckBox(this, QStringLiteral("chkItem"), i);
             new CheckBox(this, QStringLiteral("chkLight"), i);
+            new CheckBox(this, QStringLiteral("chkFixed"), i);
+            new CheckBox(this, QStringLiteral("chkRent"), i);
             new UpDown(this, QStringLiteral("UDSF"), i);
             new UpDown(this, QStringLiteral("UDGal"), i);
         }
@@ -65,6 +68,9 @@ public:
             {paged("chkItem", PerPage), paged("txtCost", PerPage), asIs([this] { return log.itemPrice; }), "$0.00"},
             {paged("chkLight", PerPage), paged("txtLightCost", PerPage), lineFormatted([] { return QStringLiteral("70"); }),
              "0.00"},
+            {paged("chkFixed", PerPage), paged("txtWin", Windows, 0), fixedAmount("3000"), "$0.00"},
+            {paged("chkRent", PerPage), paged("txtWin", Windows, 1),
+             byIndex([](int i) { return QStringLiteral("%1.00").arg(40 + i); }), "$0.00"},
         });
         lines.quantities({
             {paged("txtSF", PerPage), paged("lblSFCost", PerPage), paged("UDSF", PerPage), paged("txtSFTotal", PerPage),
@@ -80,7 +86,10 @@ public:
                     paged("txtWin", Windows, 1), one("txtLoose")},
                    [this](int p) { return findChild<Label*>(controlName(QStringLiteral("lblTotal"), p)); },
                    [this](int p) { return findChild<Label*>(controlName(QStringLiteral("lblCopy"), p)); },
-                   {}});
+                   [this](int p) {
+                       if (log.beforeSum)
+                           log.beforeSum(p);
+                   }});
         lines.build();
     }
     TextBox* box(const char* name, int i = -1) const { return findChild<TextBox*>(controlName(QString::fromLatin1(name), i)); }
@@ -269,6 +278,28 @@ private Q_SLOTS:
         c->setValue(CheckBox::Checked);
         QCOMPARE(s.box("txtCost", 0)->text(), QStringLiteral("0"));
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
+    }
+
+    void priceSourcesAndTheHookBeforeTheSum() {
+        Strict& s = w();
+        // A fixed amount, and a row chosen by the check box's own index.
+        s.check("chkFixed", 1)->setValue(CheckBox::Checked);
+        QCOMPARE(s.box("txtWin", 2)->text(), QStringLiteral("3000"));
+        s.check("chkRent", 1)->setValue(CheckBox::Checked);
+        QCOMPARE(s.box("txtWin", 3)->text(), QStringLiteral("41.00"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("$3,041.00"));
+        // A room whose amounts count only while ticked zeroes them before the sum.
+        s.log.beforeSum = [&s](int p) {
+            if (s.check("chkFixed", p)->value() == CheckBox::Unchecked)
+                s.box("txtWin", 2 * p)->setText(QStringLiteral("0"));
+        };
+        s.box("txtWin", 2)->setText(QStringLiteral("500"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("$541.00"));
+        s.check("chkFixed", 1)->setDesignValue(CheckBox::Unchecked);
+        s.box("txtWin", 3)->setText(QStringLiteral("40"));
+        QCOMPARE(s.box("txtWin", 2)->text(), QStringLiteral("0"));
+        QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("$40.00"));
+        s.log.beforeSum = nullptr;
     }
 
     void arrowsStepThePagesPriceOnly() {

@@ -33,7 +33,7 @@ QStringList prompts() {
 
 class LinksTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         test::startFirstRun();
         env().ui.clear();
@@ -46,7 +46,8 @@ private Q_SLOTS:
     void buttonsAndMenuItemsAreThere() {
         Form1Form& f = Form1();
         QCOMPARE(f.cmdLookup->text(), QStringLiteral("County Assessor"));
-        QCOMPARE(f.cmdDeeds->toolTip(), QStringLiteral("Click to open your county's Register of Deeds web site"));
+        QCOMPARE(f.cmdDeeds->toolTip(),
+                 QStringLiteral("Click to open your county's Register of Deeds web site"));
         QCOMPARE(f.cmdMLS->objectName(), QStringLiteral("cmdMLS"));
         QCOMPARE(f.cmdMaps->toolTip(), QStringLiteral("Click to open maps such as Google Maps or MapQuest"));
         QVERIFY(f.cmdLookup->isVisibleTo(&f));
@@ -109,12 +110,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("storedDeeds");
         QTest::addColumn<QString>("storedOthers");
-        QTest::newRow("upper https") << "HTTPS://x.example" << "HTTPS://x.example" << "HTTPS://x.example";
-        QTest::newRow("mixed case") << "hTtP://y.example" << "hTtP://y.example" << "hTtP://y.example";
-        QTest::newRow("no scheme") << "deeds.example.org" << "http://deeds.example.org" << "deeds.example.org";
-        QTest::newRow("http further on") << "www.http.example" << "http://www.http.example" << "www.http.example";
-        QTest::newRow("cancelled") << "" << "http://" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "http://javascript:alert(1)" << "javascript:alert(1)";
+        QTest::newRow("upper https") << "HTTPS://x.example"
+                                     << "HTTPS://x.example"
+                                     << "HTTPS://x.example";
+        QTest::newRow("mixed case") << "hTtP://y.example"
+                                    << "hTtP://y.example"
+                                    << "hTtP://y.example";
+        QTest::newRow("no scheme") << "deeds.example.org"
+                                   << "http://deeds.example.org"
+                                   << "deeds.example.org";
+        QTest::newRow("http further on") << "www.http.example"
+                                         << "http://www.http.example"
+                                         << "www.http.example";
+        QTest::newRow("cancelled") << ""
+                                   << "http://"
+                                   << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "http://javascript:alert(1)"
+                                << "javascript:alert(1)";
     }
     void deedsPrefixRule() {
         QFETCH(QString, answer);
@@ -153,7 +166,8 @@ private Q_SLOTS:
 
     void oddLinksAreStoredAndHandedOverUnchanged_data() {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("very long") << QStringLiteral("https://long.example.com/") + QString(5000, QLatin1Char('x'));
+        QTest::newRow("very long") << QStringLiteral("https://long.example.com/") +
+                                          QString(5000, QLatin1Char('x'));
         QTest::newRow("spaces") << QStringLiteral("  county records office  ");
         QTest::newRow("script") << QStringLiteral("javascript:alert(document.cookie)");
     }

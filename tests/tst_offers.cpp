@@ -39,7 +39,7 @@ void deal(const QString& purchase, const QString& asking) {
 
 class OffersTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         test::startFirstRun();
         env().ui.clear();
@@ -54,10 +54,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("purchase");
         QTest::addColumn<QString>("asking");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("20 below") << "$80,000.00" << "$100,000.00" << "20.000%";
-        QTest::newRow("equal") << "$100,000.00" << "$100,000.00" << "0.000%";
-        QTest::newRow("quarter above") << "$125,000.00" << "$100,000.00" << "-25.000%";
-        QTest::newRow("thirds") << "200000" << "300000" << "33.333%";
+        QTest::newRow("20 below") << "$80,000.00"
+                                  << "$100,000.00"
+                                  << "20.000%";
+        QTest::newRow("equal") << "$100,000.00"
+                               << "$100,000.00"
+                               << "0.000%";
+        QTest::newRow("quarter above") << "$125,000.00"
+                                       << "$100,000.00"
+                                       << "-25.000%";
+        QTest::newRow("thirds") << "200000"
+                                << "300000"
+                                << "33.333%";
     }
     void percentBelowAsking() {
         QFETCH(QString, purchase);
@@ -79,10 +87,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("purchase");
         QTest::addColumn<QString>("asking");
         QTest::addColumn<int>("number");
-        QTest::newRow("asking zero") << "$80,000.00" << "$0.00" << int(err::DivisionByZero);
-        QTest::newRow("both zero") << "0" << "$0.00" << int(err::Overflow);
-        QTest::newRow("asking letters") << "$80,000.00" << "ask me" << int(err::TypeMismatch);
-        QTest::newRow("asking empty") << "$80,000.00" << "" << int(err::TypeMismatch);
+        QTest::newRow("asking zero") << "$80,000.00"
+                                     << "$0.00" << int(err::DivisionByZero);
+        QTest::newRow("both zero") << "0"
+                                   << "$0.00" << int(err::Overflow);
+        QTest::newRow("asking letters") << "$80,000.00"
+                                        << "ask me" << int(err::TypeMismatch);
+        QTest::newRow("asking empty") << "$80,000.00"
+                                      << "" << int(err::TypeMismatch);
     }
     void percentThatFailsIsLoggedThenShownEmpty() {
         QFETCH(QString, purchase);
@@ -100,9 +112,12 @@ private Q_SLOTS:
     void offerFromPercentOffAsking_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ten") << "10" << "$90000.00";
-        QTest::newRow("zero") << "0" << "$100000.00";
-        QTest::newRow("fraction") << "12.5" << "$87500.00";
+        QTest::newRow("ten") << "10"
+                             << "$90000.00";
+        QTest::newRow("zero") << "0"
+                              << "$100000.00";
+        QTest::newRow("fraction") << "12.5"
+                                  << "$87500.00";
     }
     void offerFromPercentOffAsking() {
         QFETCH(QString, answer);
@@ -127,9 +142,12 @@ private Q_SLOTS:
     void offerThatFailsIsOnlyLogged_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("asking");
-        QTest::newRow("cancelled") << "" << "$100,000.00";
-        QTest::newRow("letters") << "ten" << "$100,000.00";
-        QTest::newRow("asking letters") << "10" << "soon";
+        QTest::newRow("cancelled") << ""
+                                   << "$100,000.00";
+        QTest::newRow("letters") << "ten"
+                                 << "$100,000.00";
+        QTest::newRow("asking letters") << "10"
+                                        << "soon";
     }
     void offerThatFailsIsOnlyLogged() {
         QFETCH(QString, answer);

@@ -14,7 +14,9 @@ using rarizarez::test::env;
 
 namespace {
 
-QImage defaultPhoto() { return QImage(programPath(QStringLiteral("photo/Rarizarez.jpg"))); }
+QImage defaultPhoto() {
+    return QImage(programPath(QStringLiteral("photo/Rarizarez.jpg")));
+}
 
 // A picture file of the given size in the test's program folder.
 QString pictureFile(int w, int h, const char* format = "JPG") {
@@ -48,7 +50,7 @@ void checkDefaultShown() {
 
 class PictureTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         test::startFirstRun();
         env().ui.clear();
@@ -73,8 +75,9 @@ private Q_SLOTS:
         const test::Shown& s = env().ui.shown.constFirst();
         QCOMPARE(s.kind, QStringLiteral("file"));
         QVERIFY(!s.file.save);
-        QCOMPARE(s.file.filter, QStringLiteral("Graphic Files (*.bmp)|*.bmp|Graphic Files(*.jpg)|*.jpg|Graphic Files "
-                                               "(*.jpeg)|*.jpeg"));
+        QCOMPARE(s.file.filter,
+                 QStringLiteral("Graphic Files (*.bmp)|*.bmp|Graphic Files(*.jpg)|*.jpg|Graphic Files "
+                                "(*.jpeg)|*.jpeg"));
         QCOMPARE(s.file.filterIndex, 2);
     }
 
@@ -211,7 +214,6 @@ private Q_SLOTS:
         QImage wide(1000, 500, QImage::Format_RGB32);
         wide.fill(Qt::darkGreen);
         f.picHouse->setPicture(wide);
-        f.picHouse->resize(1004, 504);
         f.picHouse->hide();
         f.Picture2->show();
         f.ResizePic();
@@ -220,7 +222,6 @@ private Q_SLOTS:
         QImage tall(200, 400, QImage::Format_RGB32);
         tall.fill(Qt::red);
         f.picHouse->setPicture(tall);
-        f.picHouse->resize(204, 404);
         f.ResizePic();
         QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("Please No Portrait Images")});
         checkDefaultShown();

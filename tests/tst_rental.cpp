@@ -1,8 +1,8 @@
 // The tool rental prices window and its settings.
+#include "app/form1.h"
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "prices/rental.h"
-#include "app/form1.h"
 #include "support/app_fixture.h"
 #include "support/test_env.h"
 
@@ -20,18 +20,41 @@ void store(const QString& key, const QString& value) {
 
 // The first-run rental writes, by position: the keys of the six placeholder
 // rows are not their captions.
-const QStringList kFirstRunKeys = {
-    "Press. Wash 2000", "Press. Wash 3500", "Air Compress Gas", "Air Compress Elec", "Floor Stapler Air",
-    "Framing Nailer", "Roofing Nailer", "3/8 in. Floor Stapler", "Floor Nailer", "Finish Nailer",
-    "Vibrate Compactor", "Tamper (Manual)", "Wallpaper Steamer", "Texture Sprayer", "Paint Sprayer",
-    "Tiller Rear Tine", "Tile Saw", "Chainsaw 20 in. Gas", "Concrete Saw 14 in.", "Concrete Saw 12 in.",
-    "Cement Mixer", "Jamb Saw", "Sliding Compound Miter", "Demo Hammer Sm", "Demo Hammer Lg",
-    "1/2 in. Hammer Drill", "Floor Sander Drum", "Mini Trencher", "Trencher Heavy D", "Panel Lift Drywall",
-    "Ext Ladder 40"};
-const QStringList kFirstRunValues = {"78.00", "102.00", "42.00", "29.00", "32.00", "32.00", "32.00", "30.00",
-                                     "32.00", "32.00", "74.00", "14.00", "36.00", "60.00", "82.00", "90.00",
-                                     "52.00", "53.00", "60.00", "50.00", "40.00", "27.00", "46.00", "50.00",
-                                     "58.00", "24.00", "52.00", "110.00", "200.00", "30.00", "44.00"};
+const QStringList kFirstRunKeys = {"Press. Wash 2000",
+                                   "Press. Wash 3500",
+                                   "Air Compress Gas",
+                                   "Air Compress Elec",
+                                   "Floor Stapler Air",
+                                   "Framing Nailer",
+                                   "Roofing Nailer",
+                                   "3/8 in. Floor Stapler",
+                                   "Floor Nailer",
+                                   "Finish Nailer",
+                                   "Vibrate Compactor",
+                                   "Tamper (Manual)",
+                                   "Wallpaper Steamer",
+                                   "Texture Sprayer",
+                                   "Paint Sprayer",
+                                   "Tiller Rear Tine",
+                                   "Tile Saw",
+                                   "Chainsaw 20 in. Gas",
+                                   "Concrete Saw 14 in.",
+                                   "Concrete Saw 12 in.",
+                                   "Cement Mixer",
+                                   "Jamb Saw",
+                                   "Sliding Compound Miter",
+                                   "Demo Hammer Sm",
+                                   "Demo Hammer Lg",
+                                   "1/2 in. Hammer Drill",
+                                   "Floor Sander Drum",
+                                   "Mini Trencher",
+                                   "Trencher Heavy D",
+                                   "Panel Lift Drywall",
+                                   "Ext Ladder 40"};
+const QStringList kFirstRunValues = {
+    "78.00", "102.00", "42.00", "29.00", "32.00", "32.00",  "32.00",  "30.00", "32.00", "32.00", "74.00",
+    "14.00", "36.00",  "60.00", "82.00", "90.00", "52.00",  "53.00",  "60.00", "50.00", "40.00", "27.00",
+    "46.00", "50.00",  "58.00", "24.00", "52.00", "110.00", "200.00", "30.00", "44.00"};
 
 void storeFirstRun() {
     SettingsBatch batch;
@@ -49,7 +72,7 @@ void focus(FormRentalForm& f, int index) {
 
 class RentalTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         resetProgram();
         env().wipe();
@@ -69,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(f->shownState());
         const QList<int> placeholders = {0, 2, 3, 7, 9, 14};
         for (int i = 0; i < 31; ++i)
-            QCOMPARE(f->txtRental[i]->text(), placeholders.contains(i) ? QStringLiteral("1") : kFirstRunValues[i]);
+            QCOMPARE(f->txtRental[i]->text(),
+                     placeholders.contains(i) ? QStringLiteral("1") : kFirstRunValues[i]);
         // The keys written for the placeholder positions stay unread.
         QCOMPARE(stored(QStringLiteral("Press. Wash 2000")), QStringLiteral("78.00"));
         QVERIFY(env().ui.messages().isEmpty());
@@ -158,8 +182,8 @@ private Q_SLOTS:
         store(QStringLiteral("Jamb Saw"), QStringLiteral("cheap"));
         FormRentalForm& f = FormRental();
         QCOMPARE(f.txtRental[21]->text(), QString());
-        QCOMPARE(env().ui.messages(),
-                 QStringList({QStringLiteral("Please enter a numeric value"), QStringLiteral("Please enter a numeric value")}));
+        QCOMPARE(env().ui.messages(), QStringList({QStringLiteral("Please enter a numeric value"),
+                                                   QStringLiteral("Please enter a numeric value")}));
         QCOMPARE(stored(QStringLiteral("Jamb Saw")), QStringLiteral("cheap"));
         QCOMPARE(f.txtRental[22]->text(), QStringLiteral("1"));
     }

@@ -45,10 +45,10 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     placeTw(Shape2, 3330, 1110, 11715, 8670);
 
     picHouse = new PictureBox(this, QStringLiteral("picHouse"));
-    picHouse->setGeometry(590, 96, 404, 304);
+    picHouse->setGeometry(548, 92, 404, 304);
     picHouse->setFrameShape(QFrame::Box);
     Picture2 = new PictureBox(this, QStringLiteral("Picture2"));
-    Picture2->setGeometry(590, 96, 504, 378);
+    Picture2->setGeometry(548, 92, 504, 378);
     Picture2->setFrameShape(QFrame::Box);
 
     buildTotalsColumn();
@@ -57,6 +57,11 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     buildLinks();
     buildPicture();
     buildOffers();
+    buildNavigation();
+    buildPropertyDetails();
+    buildComparables();
+    wireDealWorksheet();
+    setTabOrder();
 }
 
 void Form1Form::Form_Load() {
@@ -259,7 +264,7 @@ void Form1Form::buildDealWorksheet() {
     };
 
     txtAddress = new TextBox(this, QStringLiteral("txtAddress"), -1, QStringLiteral("Address"));
-    txtAddress->setGeometry(240, 96, 330, 20);
+    txtAddress->setGeometry(240, 96, 300, 20);
     txtAddress->setStyleSheet(QStringLiteral("color: grey"));
     txtAddress->setToolTip(QStringLiteral(
         "Type in the address of the property. This will be the default name of the file should you choose to save "
@@ -283,7 +288,7 @@ void Form1Form::buildDealWorksheet() {
             lblPercent = new Label(this, QStringLiteral("lblPercent"), -1, QStringLiteral("%"));
             lblPercent->setGeometry(440, y, 20, 20);
             lblPercent->setEnabled(false);
-            y += 24;
+            y += 22;
             continue;
         }
         const QString tip = QString::fromUtf8(f.tip);
@@ -296,7 +301,7 @@ void Form1Form::buildDealWorksheet() {
         box->setAlignment(Qt::AlignRight);
         box->setToolTip(tip);
         this->*f.member = box;
-        y += 24;
+        y += 22;
     }
 
     // The days at the bottom, beside the profit.
@@ -316,19 +321,21 @@ void Form1Form::buildDealWorksheet() {
          "Automatically computes the days it will take to finish a project.  You can also manually fill in this "
          "box.  This is important in figuring the Carry Cost and Utilities expenses."},
     };
-    int x = 240;
+    // Stacked under the worksheet, the last one level with the profit; the
+    // comparables take the bottom right.
+    y = 584;
     for (const Days& d : days) {
         const QString tip = QString::fromUtf8(d.tip);
         auto* l = new Label(this, QString::fromUtf8(d.name) + QStringLiteral("Caption"), -1,
                             QString::fromUtf8(d.caption));
-        l->setGeometry(x, 628, 80, 20);
+        l->setGeometry(240, y, 150, 20);
         l->setToolTip(tip);
         auto* box = new TextBox(this, QString::fromUtf8(d.name), -1, QStringLiteral("0"));
-        box->setGeometry(x + 82, 628, 60, 20);
+        box->setGeometry(395, y, 60, 20);
         box->setAlignment(Qt::AlignRight);
         box->setToolTip(tip);
         this->*d.member = box;
-        x += 160;
+        y += 22;
     }
     txtTotalDays->setLocked(true);
     txtDaysTotal->setLocked(true);

@@ -87,10 +87,94 @@ public:
     MenuItem* mHelp;
     MenuItem *mGetHelp, *mBugReport, *mSuggest, *mTestamonial, *mAbout;
 
+
+    // ------------------------------------------------------------------
+    // The investor's side of the window: handlers of the deal worksheet,
+    // property details and comparables, room navigation, File > Print.
+    // ------------------------------------------------------------------
+
+    // Leave handlers; the project files call them after restoring a text.
+    void txtAsking_LostFocus();
+    void txtMarketValue_LostFocus();
+    void txtPurchase_LostFocus();
+    void txtMortgagePayment_LostFocus();
+    void txtClosingCost_LostFocus();
+    void txtSaleCost_LostFocus();
+    void txtTitleIns_LostFocus();
+    void txtHomeWarranty_LostFocus();
+    void txtInvestor_LostFocus();
+    void txtAssign_LostFocus();
+    void txtPayoffLiens_LostFocus();
+    void txtPayoff1st_LostFocus();
+    void txtPayoff2nd_LostFocus();
+    void txtTaxes_LostFocus();
+    void txtHOA_LostFocus();
+    void txtHOIns_LostFocus();
+    void txtLastSaleAmt_LostFocus();
+    void txtTaxValue_LostFocus();
+    void txtTaxValue20_LostFocus();
+    void txtMLSPrice_LostFocus(int Index);
+
+    // The realtor commission and the address filter.
+    void chkUsePercentage_Click();
+    void txtPercent_Change();
+    void txtAddress_KeyPress(int& KeyAscii);
+
+    // Property details and comparables.
+    Frame* Frame2; // "Property Details"
+    Frame* Frame1; // "Comparables Properties"
+    ControlArray<Label> Label4; // captions of the details, headers of the comparables
+    TextBox *txtSubdiv, *txtYB, *txtType, *txtTSF, *txtHSF, *txtFSF, *txt1st, *txt2nd, *txtBase, *txtExtra,
+        *txtGarage, *txtLand, *txtLastSale, *txtLastSaleAmt, *txtTaxValue, *txtTaxValue20;
+    ControlArray<TextBox> txtMLS, txtMLSAddress, txtMLSsf, txtMLSPrice, txtMLSDate, txtMLSDOM; // rows 0..3
+    ControlArray<CheckBox> chkMLSUpdated;
+    void txtTaxValue_Change();
+    void txtMLSPrice_Change(int Index);
+    void chkMLSUpdated_Click(int Index);
+
+    // Room navigation.
+    Shape* Shape1; // frames the tab strip
+    Shape* Shape3; // frames the title
+    TabStrip* TabStrip1;
+    TextBox* txtTitle;
+    // Hides every room window, the price list and the foreclosure-tax window.
+    void HideForms();
+    // Hides the ten room windows and empties the title.
+    void LeaveRoom();
+    void TabStrip1_Click();
+    void mKitchen_Click();
+    void mBath_Click();
+    void mBedrooms_Click();
+    void MDen_Click();
+    void mDiningRoom_Click();
+    void mLivingRoom_Click();
+    void mMisc_Click();
+    void mExterior_Click();
+    void Form_Resize() override;
+    void txtTitle_Click();
+
+    // Commands that show a window, File > Print, the print-picture switch.
+    void mPrice_Click();
+    void mGetHelp_Click();
+    void mAbout_Click();
+    void mPrint_Click();
+    void mPrintPic_Click();
+
 private:
     void buildTotalsColumn();
     void buildDealWorksheet();
     void buildMenus();
+    void buildNavigation();
+    void buildPropertyDetails();
+    void buildComparables();
+    void wireDealWorksheet();
+    void setTabOrder();
+    void openRoomFromMenu(MenuItem* item);
+    // Handler families shared by many boxes.
+    void numericCheck(TextBox* box, bool recalc);
+    void currencyOnLeave(TextBox* box);
+    void selectAllAndMarkChanged(TextBox* box);
+    double costToSell() const;
 
     // ---------------------------------------------------------------------
     // Web links, house picture, log and offers (form1_links.cpp,
@@ -116,8 +200,8 @@ public:
 
     CommandButton* cmdLoadPic = nullptr;
     CommandButton* cmdErasePic = nullptr;
-    // Shows the picture now in picHouse in the box that fits it, or refuses
-    // a portrait.
+    // Sizes picHouse to the picture put into it, then shows the picture in
+    // the box that fits it, or refuses a portrait.
     void ResizePic();
     void cmdLoadPic_Click();
     void cmdErasePic_Click();

@@ -18,31 +18,29 @@ struct LinkRow {
     const char* tip;
     const char* key;
     const char* prompt;
-    const char* menuItem;
-    const char* menuCaption;
     bool httpPrefix;
 };
 
 // One row per link; the row is the link's place in WebLinks.
 const LinkRow kLinks[4] = {
     {"cmdLookup", "County Assessor", "Click to open your County Assessor web site", "County Assessor Link",
-     "Enter your County's Assessor link?", "mSetLink", "Set County Assessor Link", false},
-    {"cmdDeeds", "Register of Deeds", "Click to open your county's Register of Deeds web site", "County Deeds Link",
-     "Enter your County's Register of Deeds link?", "mSetDeed", "Set County Register of Deeds Link", true},
-    {"cmdMLS", "MLS", "Click to open your local MLS", "MLS Link", "Enter your Local MLS link?", "mSetMLS",
-     "Set Local MLS Link", false},
-    {"cmdMaps", "Maps", "Click to open maps such as Google Maps or MapQuest", "Maps Link", "Enter your Maps link?",
-     "mSetMap", "Set Map Link", false},
+     "Enter your County's Assessor link?", false},
+    {"cmdDeeds", "Register of Deeds", "Click to open your county's Register of Deeds web site",
+     "County Deeds Link", "Enter your County's Register of Deeds link?", true},
+    {"cmdMLS", "MLS", "Click to open your local MLS", "MLS Link", "Enter your Local MLS link?", false},
+    {"cmdMaps", "Maps", "Click to open maps such as Google Maps or MapQuest", "Maps Link",
+     "Enter your Maps link?", false},
 };
 
 // Shorter than this, a stored link counts as not set.
 constexpr int kShortestLink = 9;
 
-QString readLink(int row) { return GetSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), QStringLiteral("1")); }
+QString readLink(int row) {
+    return GetSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), QStringLiteral("1"));
+}
 
 QString askForLink(int row) {
-    QString answer = InputBox(QString::fromLatin1(kLinks[row].prompt), QStringLiteral("Enter Link"), QString());
-    return answer;
+    return InputBox(QString::fromLatin1(kLinks[row].prompt), QStringLiteral("Enter Link"), QString());
 }
 
 // The deeds link gets a scheme unless it starts with one of the http kind.
@@ -81,17 +79,39 @@ void Form1Form::askLink(int row) {
     SaveSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), withPrefix(row, askForLink(row)));
 }
 
-void Form1Form::cmdLookup_Click() { openLink(0); }
-void Form1Form::cmdDeeds_Click() { openLink(1); }
-void Form1Form::cmdMLS_Click() { openLink(2); }
-void Form1Form::cmdMaps_Click() { openLink(3); }
-void Form1Form::mSetLink_Click() { askLink(0); }
-void Form1Form::mSetDeed_Click() { askLink(1); }
-void Form1Form::mSetMLS_Click() { askLink(2); }
-void Form1Form::mSetMap_Click() { askLink(3); }
-void Form1Form::mBugReport_Click() { Navigate(kProductSite + QStringLiteral("/bugs.htm")); }
-void Form1Form::mSuggest_Click() { Navigate(kProductSite + QStringLiteral("/suggestions.htm")); }
-void Form1Form::mTestamonial_Click() { Navigate(kProductSite + QStringLiteral("/testamonials.htm")); }
+void Form1Form::cmdLookup_Click() {
+    openLink(0);
+}
+void Form1Form::cmdDeeds_Click() {
+    openLink(1);
+}
+void Form1Form::cmdMLS_Click() {
+    openLink(2);
+}
+void Form1Form::cmdMaps_Click() {
+    openLink(3);
+}
+void Form1Form::mSetLink_Click() {
+    askLink(0);
+}
+void Form1Form::mSetDeed_Click() {
+    askLink(1);
+}
+void Form1Form::mSetMLS_Click() {
+    askLink(2);
+}
+void Form1Form::mSetMap_Click() {
+    askLink(3);
+}
+void Form1Form::mBugReport_Click() {
+    Navigate(kProductSite + QStringLiteral("/bugs.htm"));
+}
+void Form1Form::mSuggest_Click() {
+    Navigate(kProductSite + QStringLiteral("/suggestions.htm"));
+}
+void Form1Form::mTestamonial_Click() {
+    Navigate(kProductSite + QStringLiteral("/testamonials.htm"));
+}
 
 void Form1Form::buildLinks() {
     CommandButton** buttons[4] = {&cmdLookup, &cmdDeeds, &cmdMLS, &cmdMaps};
@@ -99,18 +119,11 @@ void Form1Form::buildLinks() {
         auto* b = new CommandButton(this, QString::fromLatin1(kLinks[row].button), -1,
                                     QString::fromLatin1(kLinks[row].caption));
         b->setToolTip(QString::fromLatin1(kLinks[row].tip));
-        // A row under the picture's buttons.
-        b->setGeometry(590 + row * 102, 512, 98, 24);
+        // Two rows under the picture's buttons, below the worksheet.
+        b->setGeometry(240 + (row % 2) * 140, 528 + (row / 2) * 28, 135, 24);
         *buttons[row] = b;
         b->onClick = [this, row] { openLink(row); };
     }
-    mSetLink->onClick = [this] { mSetLink_Click(); };
-    mSetDeed->onClick = [this] { mSetDeed_Click(); };
-    mSetMLS->onClick = [this] { mSetMLS_Click(); };
-    mSetMap->onClick = [this] { mSetMap_Click(); };
-    mBugReport->onClick = [this] { mBugReport_Click(); };
-    mSuggest->onClick = [this] { mSuggest_Click(); };
-    mTestamonial->onClick = [this] { mTestamonial_Click(); };
 }
 
 } // namespace rarizarez

@@ -29,22 +29,26 @@ void Form1Form::WriteLogBlock(const QString& routine, int errorNumber, const QSt
 
 void Form1Form::buildOffers() {
     cmdPercent = new CommandButton(this, QStringLiteral("cmdPercent"), -1, QStringLiteral("P"));
-    cmdPercent->setToolTip(QStringLiteral("Press to auto-calculate the purchase price percent of the asking price"));
+    cmdPercent->setToolTip(
+        QStringLiteral("Press to auto-calculate the purchase price percent of the asking price"));
     // Beside the purchase price it measures.
     const QRect purchase = txtPurchase->geometry();
     cmdPercent->setGeometry(purchase.right() + 5, purchase.top(), 22, purchase.height());
     cmdPercent->onClick = [this] { cmdPercent_Click(); };
-    mCalcOfferr->onClick = [this] { mCalcOfferr_Click(); };
-    mRental->onClick = [this] { mRental_Click(); };
-    mBids->onClick = [this] { mBids_Click(); };
-    mBidsNew->onClick = [this] { mBidsNew_Click(); };
-    mForcloseTax->onClick = [this] { mForcloseTax_Click(); };
 }
 
-void Form1Form::mRental_Click() { FormRental().Show(); }
-void Form1Form::mBids_Click() { frmPurchase().Show(); }
-void Form1Form::mBidsNew_Click() { frmPurchase2().Show(); }
-void Form1Form::mForcloseTax_Click() { frmForeTax().Show(); }
+void Form1Form::mRental_Click() {
+    FormRental().Show();
+}
+void Form1Form::mBids_Click() {
+    frmPurchase().Show();
+}
+void Form1Form::mBidsNew_Click() {
+    frmPurchase2().Show();
+}
+void Form1Form::mForcloseTax_Click() {
+    frmForeTax().Show();
+}
 
 // How far below the asking price the purchase price lies. A failed
 // calculation is logged, then the (empty) result is shown and logged as
@@ -68,11 +72,12 @@ void Form1Form::cmdPercent_Click() {
 // calculation shows nothing and is only logged.
 void Form1Form::mCalcOfferr_Click() {
     try {
-        const QString answer =
-            InputBox(QStringLiteral("Enter a percent of the asking price:"), QStringLiteral("Calculate Offer"), QString());
+        const QString answer = InputBox(QStringLiteral("Enter a percent of the asking price:"),
+                                        QStringLiteral("Calculate Offer"), QString());
         const double asking = vb::cdbl(txtAsking->text());
         const double offer = asking - vb::cdbl(answer) / 100 * asking;
-        MsgBox(vb::format(offer, QStringLiteral("$0.00")), vbInformation, QStringLiteral("Enter the percent of asking"));
+        MsgBox(vb::format(offer, QStringLiteral("$0.00")), vbInformation,
+               QStringLiteral("Enter the percent of asking"));
     } catch (const RuntimeError& e) {
         WriteLogBlock(QStringLiteral("mCalcOffer_Click"), e.number(), e.description());
         return;

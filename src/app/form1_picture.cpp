@@ -55,13 +55,15 @@ void Form1Form::buildPicture() {
     showHousePicture(defaultPhoto());
 
     cmdLoadPic = new CommandButton(this, QStringLiteral("cmdLoadPic"), -1, QStringLiteral("&Load Picture"));
-    cmdLoadPic->setToolTip(QStringLiteral("Click to open a graphic pic of a house (.bmp or .jpg).  400x300 is best "
-                                          "size to use. Nothing over 550 x 400"));
-    cmdErasePic = new CommandButton(this, QStringLiteral("cmdErasePic"), -1, QStringLiteral("&Erase Picture"));
+    cmdLoadPic->setToolTip(
+        QStringLiteral("Click to open a graphic pic of a house (.bmp or .jpg).  400x300 is best "
+                       "size to use. Nothing over 550 x 400"));
+    cmdErasePic =
+        new CommandButton(this, QStringLiteral("cmdErasePic"), -1, QStringLiteral("&Erase Picture"));
     cmdErasePic->setToolTip(QStringLiteral("Erase graphic pic of a house "));
-    // Below the largest the wide box gets (504 x 378 for a 4:3 picture).
-    cmdLoadPic->setGeometry(590, 482, 120, 24);
-    cmdErasePic->setGeometry(716, 482, 120, 24);
+    // Below the worksheet, beside the property details under the picture.
+    cmdLoadPic->setGeometry(240, 500, 135, 24);
+    cmdErasePic->setGeometry(380, 500, 135, 24);
     cmdLoadPic->onClick = [this] { cmdLoadPic_Click(); };
     cmdErasePic->onClick = [this] { cmdErasePic_Click(); };
 }
@@ -72,10 +74,14 @@ void Form1Form::showHousePicture(const QImage& image) {
     picHouse->resize(image.width() + kBorder, image.height() + kBorder);
 }
 
-void Form1Form::ResizePic() { fitPicture(); }
+void Form1Form::ResizePic() {
+    fitPicture();
+}
 
 // Returns false when the picture was refused as a portrait.
 bool Form1Form::fitPicture() {
+    // The box takes its picture's size, however the picture got there.
+    picHouse->resize(picHouse->picture().width() + kBorder, picHouse->picture().height() + kBorder);
     const int w = picHouse->width();
     const int h = picHouse->height();
     const float ratio = float(h) / float(w);
@@ -95,8 +101,8 @@ bool Form1Form::fitPicture() {
     picHouse->hide();
     Picture2->setGeometry(picHouse->x(), picHouse->y(), kWideFrom, qRound(kWideFrom * ratio));
     const QImage& source = picHouse->picture();
-    Picture2->setPicture(source.scaled(kWideCopy, qRound(kWideCopy * ratio), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation));
+    Picture2->setPicture(
+        source.scaled(kWideCopy, qRound(kWideCopy * ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     Picture2->update();
     return true;
 }

@@ -31,18 +31,7 @@ MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
 
 void MDIForm1Form::MDIForm_Load() { Form1().Show(); }
 
-void MDIForm1Form::mLeave_Click() {
-    frmBath().Hide();
-    frmKitchen().Hide();
-    frmBedroom().Hide();
-    frmLivingRoom().Hide();
-    frmDining().Hide();
-    frmDen().Hide();
-    frmExterior().Hide();
-    frmMisc().Hide();
-    frmBasement().Hide();
-    frmRecRoom().Hide();
-}
+void MDIForm1Form::mLeave_Click() { Form1().LeaveRoom(); }
 
 void MDIForm1Form::MDIForm_Unload(int& cancel) {
     // Unloading a window that is not loaded does nothing, so none of these

@@ -7,9 +7,10 @@ namespace rarizarez {
 frmForeTaxForm::frmForeTaxForm() : Form(QStringLiteral("frmForeTax"), Kind::TopLevel) {
     setCaption(QStringLiteral("Rarizarez:  Foreclosure Tax assessed by the county"));
     setClientSizeTw(6000, 3300);
-    Label1 = new Label(this, QStringLiteral("Label1"), -1,
-                       QStringLiteral("This  tax is usually cents on the dollar. The default will be .45 per $100.  "
-                                      "You can change this as you wish simply by entering a new amount."));
+    Label1 = new Label(
+        this, QStringLiteral("Label1"), -1,
+        QStringLiteral("This  tax is usually cents on the dollar. The default will be .45 per $100.  "
+                       "You can change this as you wish simply by entering a new amount."));
     placeTw(Label1, 240, 120, 5520, 900);
     Label1->setWordWrap(true);
     txtCents = new TextBox(this, QStringLiteral("txtCents"), -1, QStringLiteral("Cents"));
@@ -43,7 +44,9 @@ void frmForeTaxForm::Form_Load() {
     computeTax();
 }
 
-void frmForeTaxForm::cmdCalcTax_Click() { computeTax(); }
+void frmForeTaxForm::cmdCalcTax_Click() {
+    computeTax();
+}
 
 // Divided first, then multiplied. A rate that can't be read or a basis of
 // zero gives no amount rather than a failure.

@@ -8,7 +8,7 @@ namespace rarizarez {
 
 class frmForeTaxForm : public Form {
     Q_OBJECT
-public:
+  public:
     frmForeTaxForm();
 
     void Form_Load() override;
@@ -23,10 +23,12 @@ public:
     CommandButton* cmdCalcTax;
     CommandButton* cmdAdd2Fees;
 
-private:
+  private:
     void computeTax();
 };
 
-inline frmForeTaxForm& frmForeTax() { return Forms::get<frmForeTaxForm>(); }
+inline frmForeTaxForm& frmForeTax() {
+    return Forms::get<frmForeTaxForm>();
+}
 
 } // namespace rarizarez

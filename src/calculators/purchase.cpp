@@ -7,21 +7,28 @@ namespace rarizarez {
 namespace {
 // An amount that can't be read counts as nothing rather than stopping the
 // calculation.
-double amount(const QString& text) { return vb::cdblOr(text, 0.0); }
-QString money(double value) { return vb::format(value, QStringLiteral("currency")); }
+double amount(const QString& text) {
+    return vb::cdblOr(text, 0.0);
+}
+QString money(double value) {
+    return vb::format(value, QStringLiteral("currency"));
+}
 } // namespace
 
 frmPurchaseForm::frmPurchaseForm() : Form(QStringLiteral("frmPurchase"), Kind::TopLevel) {
     setCaption(QStringLiteral("Rarizarez : Calculate High and Low Bids"));
     setClientSizeTw(5400, 4200);
-    auto* question = new Label(this, QStringLiteral("Label28"), 0, QStringLiteral("LOWEST ACCEPTABLE PROFIT?"));
+    auto* question =
+        new Label(this, QStringLiteral("Label28"), 0, QStringLiteral("LOWEST ACCEPTABLE PROFIT?"));
     placeTw(question, 240, 240, 2880, 300);
     Label28.set(0, question);
     txtPurchInfo = new TextBox(this, QStringLiteral("txtPurchInfo"), -1, QStringLiteral("$0.00"));
     placeTw(txtPurchInfo, 3240, 210, 1800, 330);
     txtPurchInfo->setAlignment(Qt::AlignRight);
-    txtPurchInfo->setToolTip(QStringLiteral("This is auto-filled but you can also manually enter the price here."));
-    auto* heading = new Label(this, QStringLiteral("Label28"), 8, QStringLiteral("The Amount You Should Bid Is:"));
+    txtPurchInfo->setToolTip(
+        QStringLiteral("This is auto-filled but you can also manually enter the price here."));
+    auto* heading =
+        new Label(this, QStringLiteral("Label28"), 8, QStringLiteral("The Amount You Should Bid Is:"));
     placeTw(heading, 240, 840, 4800, 300);
     Label28.set(8, heading);
 
@@ -31,10 +38,13 @@ frmPurchaseForm::frmPurchaseForm() : Form(QStringLiteral("frmPurchase"), Kind::T
         int infoIndex;
         int top;
     };
-    const ResultRow rows[] = {
-        {9, "Low Bid of", 1, 1260}, {11, "Profits", 2, 1680}, {10, "High Bid Of", 3, 2220}, {12, "Profits", 4, 2640}};
+    const ResultRow rows[] = {{9, "Low Bid of", 1, 1260},
+                              {11, "Profits", 2, 1680},
+                              {10, "High Bid Of", 3, 2220},
+                              {12, "Profits", 4, 2640}};
     for (const ResultRow& r : rows) {
-        auto* caption = new Label(this, QStringLiteral("Label28"), r.labelIndex, QString::fromLatin1(r.caption));
+        auto* caption =
+            new Label(this, QStringLiteral("Label28"), r.labelIndex, QString::fromLatin1(r.caption));
         placeTw(caption, 480, r.top, 1500, 300);
         Label28.set(r.labelIndex, caption);
         auto* info = new Label(this, QStringLiteral("lblPurchInfo"), r.infoIndex, QStringLiteral("0"));
@@ -63,6 +73,8 @@ void frmPurchaseForm::cmdCalc_Click() {
     lblPurchInfo[4]->setCaption(money(minProfit));
 }
 
-void frmPurchaseForm::txtPurchInfo_GotFocus() { txtPurchInfo->selectAllText(); }
+void frmPurchaseForm::txtPurchInfo_GotFocus() {
+    txtPurchInfo->selectAllText();
+}
 
 } // namespace rarizarez

@@ -9,7 +9,7 @@ namespace rarizarez {
 
 class frmPurchaseForm : public Form {
     Q_OBJECT
-public:
+  public:
     frmPurchaseForm();
 
     void Form_Load() override;
@@ -22,6 +22,8 @@ public:
     CommandButton* cmdCalc;
 };
 
-inline frmPurchaseForm& frmPurchase() { return Forms::get<frmPurchaseForm>(); }
+inline frmPurchaseForm& frmPurchase() {
+    return Forms::get<frmPurchaseForm>();
+}
 
 } // namespace rarizarez

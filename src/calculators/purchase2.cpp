@@ -26,9 +26,13 @@ constexpr int kMarket = 0, kPurchase = 7, kOther = 8, kMinProfit = 9;
 
 // An amount that can't be read counts as nothing rather than stopping the
 // calculation.
-double amount(const QString& text) { return vb::cdblOr(text, 0.0); }
+double amount(const QString& text) {
+    return vb::cdblOr(text, 0.0);
+}
 
-QString money(double value) { return vb::format(value, QStringLiteral("currency")); }
+QString money(double value) {
+    return vb::format(value, QStringLiteral("currency"));
+}
 
 } // namespace
 
@@ -63,14 +67,18 @@ frmPurchase2Form::frmPurchase2Form() : Form(QStringLiteral("frmPurchase2"), Kind
         int left, top;
     };
     const ResultRow rows[] = {
-        {8, "Low Bid of", 1, 4560, 840},   {11, "Profits", 2, 4560, 1560},
-        {10, "High Bid Of", 3, 4560, 2520}, {12, "Profits", 4, 4560, 3240},
+        {8, "Low Bid of", 1, 4560, 840},
+        {11, "Profits", 2, 4560, 1560},
+        {10, "High Bid Of", 3, 4560, 2520},
+        {12, "Profits", 4, 4560, 3240},
     };
-    auto* heading = new Label(this, QStringLiteral("Label28"), 13, QStringLiteral("The Amount You Should Bid Is:"));
+    auto* heading =
+        new Label(this, QStringLiteral("Label28"), 13, QStringLiteral("The Amount You Should Bid Is:"));
     placeTw(heading, 4560, 240, 3000, 300);
     Label28.set(13, heading);
     for (const ResultRow& r : rows) {
-        auto* caption = new Label(this, QStringLiteral("Label28"), r.labelIndex, QString::fromLatin1(r.caption));
+        auto* caption =
+            new Label(this, QStringLiteral("Label28"), r.labelIndex, QString::fromLatin1(r.caption));
         placeTw(caption, r.left, r.top, 1200, 300);
         Label28.set(r.labelIndex, caption);
         auto* info = new Label(this, QStringLiteral("lblPurchInfo"), r.infoIndex, QStringLiteral("0"));
@@ -86,7 +94,8 @@ frmPurchase2Form::frmPurchase2Form() : Form(QStringLiteral("frmPurchase2"), Kind
 
     cmdAuto->onClick = [this] { cmdAuto_Click(); };
     cmdCalc->onClick = [this] { cmdCalc_Click(); };
-    txtPurchInfo.each([this](int i, TextBox* box) { box->onGotFocus = [this, i] { txtPurchInfo_GotFocus(i); }; });
+    txtPurchInfo.each(
+        [this](int i, TextBox* box) { box->onGotFocus = [this, i] { txtPurchInfo_GotFocus(i); }; });
 }
 
 void frmPurchase2Form::cmdAuto_Click() {
@@ -123,6 +132,8 @@ void frmPurchase2Form::cmdCalc_Click() {
     }
 }
 
-void frmPurchase2Form::txtPurchInfo_GotFocus(int Index) { txtPurchInfo[Index]->selectAllText(); }
+void frmPurchase2Form::txtPurchInfo_GotFocus(int Index) {
+    txtPurchInfo[Index]->selectAllText();
+}
 
 } // namespace rarizarez

@@ -8,7 +8,7 @@ namespace rarizarez {
 
 class frmPurchase2Form : public Form {
     Q_OBJECT
-public:
+  public:
     frmPurchase2Form();
 
     void cmdAuto_Click();
@@ -26,6 +26,8 @@ public:
     ControlArray<Label> lblPurchInfo; // 1 low bid, 2 its profit, 3 high bid, 4 its profit
 };
 
-inline frmPurchase2Form& frmPurchase2() { return Forms::get<frmPurchase2Form>(); }
+inline frmPurchase2Form& frmPurchase2() {
+    return Forms::get<frmPurchase2Form>();
+}
 
 } // namespace rarizarez

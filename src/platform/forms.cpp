@@ -75,6 +75,8 @@ void Form::attachToFrame() {
     sub_->setObjectName(objectName() + QStringLiteral(".sub"));
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
     sub_->setWidget(this);
+    // A child sized before it had its sub-window keeps that size.
+    sub_->resize(sub_->sizeHint());
     sub_->setWindowTitle(windowTitle());
     if (borderless_)
         sub_->setWindowFlags(Qt::FramelessWindowHint);
@@ -137,10 +139,12 @@ void Form::moveTw(int left, int top) { outer()->move(tw(left), tw(top)); }
 int Form::leftTw() const { return outer()->x() * 15; }
 int Form::topTw() const { return outer()->y() * 15; }
 
+QSize Form::sizeHint() const { return layout() ? QWidget::sizeHint() : size(); }
+
 void Form::setClientSizeTw(int width, int height) {
     resize(tw(width), tw(height));
     if (sub_)
-        sub_->adjustSize();
+        sub_->resize(sub_->sizeHint());
 }
 
 MenuItem* Form::addMenu(const QString& name, const QString& caption) {

@@ -69,6 +69,8 @@ public:
     int topTw() const;
     // Client area size in twips.
     void setClientSizeTw(int width, int height);
+    // A window without a layout wants the size it was given.
+    QSize sizeHint() const override;
 
     // The window's menu bar (top-level menu items). A child window with menus
     // replaces the frame's bar while it is active.

@@ -61,7 +61,8 @@ FormRentalForm::FormRentalForm() : Form(QStringLiteral("FormRental"), Kind::TopL
     for (int i = 0; i < RowCount; ++i) {
         const int left = kMargin + (i / kRowsPerColumn) * kColumnWidth;
         const int top = kMargin + (i % kRowsPerColumn) * kRowHeight;
-        auto* label = new Label(this, QStringLiteral("lblRental"), i, QString::fromLatin1(kRentalCaptions[i]));
+        auto* label =
+            new Label(this, QStringLiteral("lblRental"), i, QString::fromLatin1(kRentalCaptions[i]));
         placeTw(label, left, top + 30, kLabelWidth, kRowHeight - 60);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblRental.set(i, label);

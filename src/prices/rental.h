@@ -9,7 +9,7 @@ namespace rarizarez {
 
 class FormRentalForm : public Form {
     Q_OBJECT
-public:
+  public:
     FormRentalForm();
 
     void Form_Load() override;
@@ -28,6 +28,8 @@ public:
     QString OldText;
 };
 
-inline FormRentalForm& FormRental() { return Forms::get<FormRentalForm>(); }
+inline FormRentalForm& FormRental() {
+    return Forms::get<FormRentalForm>();
+}
 
 } // namespace rarizarez
