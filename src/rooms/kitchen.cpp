@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/variables.h"
 #include "prices/pricing.h"
+#include "rooms/layout.h"
 #include "rooms/roomwindow.h"
 
 #include <QFont>
@@ -16,67 +17,8 @@ namespace {
 const QString kPriceTip = QStringLiteral("You can manually change the price here");
 const QString kLinearTip = QStringLiteral("You can change the cost per linear foot here");
 
-// Price list rows, read when the line needs them.
-std::function<QString()> kitchenRow(int i) {
-    return [i] { return frmPricing().txtKitchen[i]->text(); };
-}
-std::function<QString()> globalRow(int i) {
-    return [i] { return frmPricing().txtGlobal[i]->text(); };
-}
-
-// Control makers: every control placed in twips, named, with its tooltip.
-TextBox* box(QWidget* parent, const char* name, int left, int top, int width, const QString& tip = {}, int index = -1) {
-    auto* b = new TextBox(parent, QString::fromLatin1(name), index);
-    placeTw(b, left, top, width, 315);
-    b->setAlignment(Qt::AlignCenter);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-Label* text(QWidget* parent, const QString& caption, int left, int top, int width, int height = 255) {
-    auto* l = new Label(parent, QString(), -1, caption);
-    placeTw(l, left, top, width, height);
-    return l;
-}
-
-Label* unitPrice(QWidget* parent, const char* name, int left, int top) {
-    auto* l = new Label(parent, QString::fromLatin1(name));
-    placeTw(l, left, top, 700, 315);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-UpDown* arrows(QWidget* parent, const char* name, int left, int top, const QString& tip) {
-    auto* u = new UpDown(parent, QString::fromLatin1(name));
-    placeTw(u, left, top - 30, 255, 375);
-    u->setToolTip(tip);
-    return u;
-}
-
-CheckBox* check(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                const QString& tip = {}) {
-    auto* c = new CheckBox(parent, QString::fromLatin1(name), -1, QString::fromLatin1(caption));
-    placeTw(c, left, top, width, 285);
-    if (!tip.isEmpty())
-        c->setToolTip(tip);
-    return c;
-}
-
-Frame* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height,
-             int index = -1) {
-    auto* f = new Frame(parent, QString::fromLatin1(name), QString::fromLatin1(caption), index);
-    placeTw(f, left, top, width, height);
-    return f;
-}
-
-void locked(TextBox* b, bool tabStop) {
-    b->setLocked(true);
-    if (!tabStop)
-        b->setTabStop(false);
-}
+std::function<QString()> kitchenRow(int i) { return priceRow(&frmPricingForm::txtKitchen, i); }
+std::function<QString()> globalRow(int i) { return priceRow(&frmPricingForm::txtGlobal, i); }
 
 } // namespace
 
