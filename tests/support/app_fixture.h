@@ -5,8 +5,9 @@
 //   void cleanup() { test::shutDown(); test::checkQuiet(); }
 //
 // startFirstRun() wipes the settings store and the program folder, puts the
-// default photo beside the program as the installation does, then starts the program as main() does; startAgain() ends the running program
-// and starts it once more on the store it left (a second run). Either leaves
+// default photo beside the program as the installation does, then starts the
+// program as main() does; startAgain() ends the running program and starts
+// it once more on the store it left (a second run). Either leaves
 // the program running with its start-up done; the windows are reached through
 // their accessors (Form1(), frmPricing(), ...). shutDown() ends the program
 // through the frame's real unload (what File > Exit does) and then clears
