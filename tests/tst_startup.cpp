@@ -22,6 +22,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -102,6 +105,35 @@ private Q_SLOTS:
         // What is in the store is what reached the file.
         SettingsStore::reload();
         QCOMPARE(stored(section, key), value);
+    }
+
+    // The first run's writes, as the store file keeps them: keys in the
+    // order of their first write, each written key once.
+    void firstRunWritesInOrder() {
+        test::startFirstRun();
+        QFile f(SettingsStore::filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonArray apps = QJsonDocument::fromJson(f.readAll()).array();
+        QCOMPARE(apps.size(), 1);
+        QCOMPARE(apps[0].toObject().value("name").toString(), kApp);
+        QHash<QString, QStringList> keys;
+        for (const QJsonValue& section : apps[0].toObject().value("sections").toArray())
+            for (const QJsonValue& kv : section.toObject().value("keys").toArray())
+                keys[section.toObject().value("name").toString()] << kv.toArray()[0].toString();
+        QCOMPARE(keys.value("Settings"),
+                 (QStringList{"RunOnce", "PrintPic", "ForeTaxCents", "ForeTaxDollar", "County Assessor Link",
+                              "County Deeds Link", "MLS Link", "Maps Link"}));
+        const QStringList prices = keys.value("Prices");
+        QCOMPARE(prices.size(), 149); // 151 writes, "Sink" and "Electrician" twice
+        QCOMPARE(prices.first(), QStringLiteral("Plants"));
+        QCOMPARE(prices.indexOf("Electrician"), 56);
+        QCOMPARE(prices.indexOf("Sink"), 85);
+        QCOMPARE(prices.indexOf("Toilet"), 121);
+        QCOMPARE(prices.last(), QStringLiteral("UDIncrement"));
+        const QStringList rentals = keys.value("RentalPrices");
+        QCOMPARE(rentals.size(), 31);
+        QCOMPARE(rentals.first(), QStringLiteral("Press. Wash 2000"));
+        QCOMPARE(rentals.last(), QStringLiteral("Ext Ladder 40"));
     }
 
     void priceListShowsTheStore() {
