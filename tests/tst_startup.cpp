@@ -181,6 +181,9 @@ private Q_SLOTS:
             QCOMPARE(room->outer()->pos(), QPoint(225, 93));
             QVERIFY(room->subWindow() && room->subWindow()->mdiArea() == MDIForm1().area());
         }
+        QVERIFY(!frmKitchen().caption().isEmpty());
+        QCOMPARE(frmKitchen().subWindow()->windowTitle(), frmKitchen().caption());
+        QCOMPARE(Form1().subWindow()->windowTitle(), QStringLiteral("Rarizarez"));
         QVERIFY(Forms::isLoaded<frmPricingForm>());
         QVERIFY(!frmPricing().shownState());
         QVERIFY(!Forms::isLoaded<frmPrintForm>());

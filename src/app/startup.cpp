@@ -4,13 +4,40 @@
 #include "app/variables.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
+#include <QProxyStyle>
 
 namespace rarizarez {
+
+namespace {
+
+// Every child window of the frame asks the style for the same title-bar
+// icons, and the style decodes them anew each time; the program keeps one
+// copy of each.
+class SharedIconStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        auto it = icons_.constFind(icon);
+        if (it != icons_.constEnd())
+            return *it;
+        const QIcon made = QProxyStyle::standardIcon(icon, option, widget);
+        icons_.insert(icon, made);
+        return made;
+    }
+
+private:
+    mutable QHash<int, QIcon> icons_;
+};
+
+} // namespace
 
 void startUp() {
     resetProgram();
     resetVariables();
     QApplication::setApplicationName(QStringLiteral("Rarizarez"));
+    if (!dynamic_cast<SharedIconStyle*>(QApplication::style()))
+        QApplication::setStyle(new SharedIconStyle);
     // Child windows attach to the frame, which is created on first use.
     Forms::setFrameProvider([] { return &MDIForm1(); });
     MDIForm1().Show();

@@ -74,14 +74,19 @@ void Form::attachToFrame() {
     sub_ = new QMdiSubWindow;
     sub_->setObjectName(objectName() + QStringLiteral(".sub"));
     sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The sub-window lays its title out again at every step of joining the
+    // area; it gets the title once it has joined.
+    const QString title = windowTitle();
+    setWindowTitle(QString());
     sub_->setWidget(this);
     // A child sized before it had its sub-window keeps that size.
     sub_->resize(sub_->sizeHint());
-    sub_->setWindowTitle(windowTitle());
     if (borderless_)
         sub_->setWindowFlags(Qt::FramelessWindowHint);
     frame->area()->addSubWindow(sub_);
     sub_->hide();
+    setWindowTitle(title);
+    sub_->setWindowTitle(title);
 }
 
 void Form::setBorderless(bool borderless) {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Inner loop of run_startup.sh: runs the program and the bare Qt program
+# alternately, RUNS times each, on the display or platform it was started
+# with, and appends "<milliseconds> <peak KB>" lines to program.txt and
+# bare.txt in the output folder.
+#   startup_runs.sh <program> <bare program> <runs> <output folder>
+set -euo pipefail
+program="$1" bare="$2" runs="$3" out="$4"
+
+measure() {
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -v -o "$out/time.txt" "$1" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$out/time.txt")"
+}
+
+"$program" >/dev/null 2>&1 # the first start writes the store; the runs measure later starts
+: >"$out/program.txt"
+: >"$out/bare.txt"
+for _ in $(seq 1 "$runs"); do
+  measure "$program" >>"$out/program.txt"
+  measure "$bare" >>"$out/bare.txt"
+done
