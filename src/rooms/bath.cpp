@@ -131,10 +131,10 @@ void frmBathForm::buildPage(int i) {
          "txtSink"},
     };
     Frame* acc = frame(page, "", "Accessories", 180, 465 + top0, 3045, 4035);
-    text(acc, QStringLiteral("Cost"), 1850, 210, 1050)->setAlignment(Qt::AlignCenter);
+    text(acc, QStringLiteral("Cost"), 1850, 285, 1050)->setAlignment(Qt::AlignCenter);
     int row = 0;
     for (const Accessory& a : accessories) {
-        const int top = 450 + row++ * 290;
+        const int top = 555 + row++ * 285;
         put(this->*a.check, i, check(acc, a.checkName, a.caption, 120, top, 1700, QString::fromLatin1(a.tip), i));
         put(this->*a.box, i, box(acc, a.boxName, 1850, top - 15, 1050, kAutoTip, i));
     }
@@ -144,7 +144,7 @@ void frmBathForm::buildPage(int i) {
     const char* floorCaptions[] = {"Laminate", "Hardwood", "Tile", "Linolium"};
     for (int k = 0; k < 4; ++k) {
         auto* o = new OptionButton(floor, QString::fromLatin1(kFloorArrays[i]), k, QString::fromLatin1(floorCaptions[k]));
-        placeTw(o, 150, 270 + k * 255, 1500, 255);
+        placeTw(o, 150, 330 + k * 240, 1500, 255);
         o->setToolTip(QStringLiteral("Choose the type of flooring"));
         put(this->*kFloorOptions[i], k, o);
     }
@@ -187,10 +187,10 @@ void frmBathForm::buildPage(int i) {
     Frame* mould = frame(page, "", "Moulding / Doors", 3435, 465 + top0, 3945, 3210);
     row = 0;
     for (const Measured& m : moulding) {
-        const int top = 510 + row++ * 780;
+        const int top = 570 + row++ * 780;
         text(mould, QString::fromLatin1(m.caption), 120, top - 240, 1800);
         put(this->*m.length, i, box(mould, m.lengthName, 120, top, 750, QString::fromLatin1(m.lengthTip), i));
-        text(mould, QStringLiteral("Linear Ft"), 120, top + 330, 750)->setAlignment(Qt::AlignCenter);
+        text(mould, QStringLiteral("Linear Ft"), 120, top + 330, 1000)->setAlignment(Qt::AlignCenter);
         sign(mould, "x", 930, top + 30);
         put(this->*m.price, i, unitPrice(mould, m.priceName, 1110, top, i));
         put(this->*m.arrows, i, arrows(mould, m.arrowsName, 1815, top, kLinearTip, i));
@@ -223,29 +223,29 @@ void frmBathForm::buildPage(int i) {
                                    &frmBathForm::txtBathLightCost, "txtBathLightCost", &frmBathForm::txtBathLightTotal,
                                    "txtBathLightTotal"};
     auto countLine = [this, i](QWidget* parent, const Counted& c, int top) {
-        put(this->*c.check, i, check(parent, c.checkName, c.caption, 120, top + 15, 900, QString::fromLatin1(c.checkTip), i));
-        put(this->*c.count, i, box(parent, c.countName, 1050, top, 500, QString::fromLatin1(c.countTip), i));
-        sign(parent, "x", 1580, top + 30);
-        put(this->*c.price, i, box(parent, c.priceName, 1750, top, 800, kCostTip, i));
-        sign(parent, "=", 2580, top + 30);
-        locked(put(this->*c.total, i, box(parent, c.totalName, 2760, top, 1050, {}, i)), false);
+        put(this->*c.check, i, check(parent, c.checkName, c.caption, 120, top + 15, 1000, QString::fromLatin1(c.checkTip), i));
+        put(this->*c.count, i, box(parent, c.countName, 1140, top, 500, QString::fromLatin1(c.countTip), i));
+        sign(parent, "x", 1660, top + 30);
+        put(this->*c.price, i, box(parent, c.priceName, 1830, top, 780, kCostTip, i));
+        sign(parent, "=", 2630, top + 30);
+        locked(put(this->*c.total, i, box(parent, c.totalName, 2800, top, 1000, {}, i)), false);
     };
     countLine(mould, doors, 2745);
     Frame* decorative = frame(page, "", "Decorative", 3450, 3795 + top0, 3930, 825);
-    countLine(decorative, lights, 360);
+    countLine(decorative, lights, 405);
 
     // "Windows / Blinds": this bathroom's two pairs.
     Frame* windows = frame(page, "", "Windows / Blinds", 3450, 4785 + top0, 3945, 1260);
-    text(windows, QStringLiteral("Cost"), 930, 210, 900)->setAlignment(Qt::AlignCenter);
-    text(windows, QStringLiteral("Cost"), 2700, 210, 900)->setAlignment(Qt::AlignCenter);
+    text(windows, QStringLiteral("Cost"), 1000, 285, 850)->setAlignment(Qt::AlignCenter);
+    text(windows, QStringLiteral("Cost"), 2700, 285, 900)->setAlignment(Qt::AlignCenter);
     for (int s = 0; s < 2; ++s) {
-        const int top = 450 + s * 360;
+        const int top = 540 + s * 345;
         const int member = 2 * i + s;
-        text(windows, QStringLiteral("Window %1").arg(s + 1), 120, top + 30, 800);
+        text(windows, QStringLiteral("Window %1").arg(s + 1), 120, top + 30, 870);
         put(txtBathWindowCost, member,
-            box(windows, "txtBathWindowCost", 930, top, 900,
+            box(windows, "txtBathWindowCost", 1000, top, 850,
                 QStringLiteral("Manually enter a dollar amount for the new window"), member));
-        text(windows, QStringLiteral("Blinds %1").arg(s + 1), 1950, top + 30, 700);
+        text(windows, QStringLiteral("Blinds %1").arg(s + 1), 1950, top + 30, 740);
         put(txtBathWindowBlindsCost, member,
             box(windows, "txtBathWindowBlindsCost", 2700, top, 900,
                 QStringLiteral("Manually enter a dollar amount for the new window blind"), member));
@@ -254,21 +254,21 @@ void frmBathForm::buildPage(int i) {
     // "Paint": gallons, Paint Doors, Remove Wallpaper.
     Frame* paint = frame(page, "", "Paint", 7530, 465 + top0, 3360, 1590);
     put(txtBathPaintSF, i,
-        box(paint, "txtBathPaintSF", 120, 270, 700,
+        box(paint, "txtBathPaintSF", 120, 330, 700,
             QStringLiteral("Manually enter the number of gallons needed for this room"), i));
-    text(paint, QStringLiteral("Gallons"), 120, 600, 700)->setAlignment(Qt::AlignCenter);
-    sign(paint, "x", 870, 300);
-    put(lblBathPaintCost, i, unitPrice(paint, "lblBathPaintCost", 1050, 270, i));
-    put(UDBathPaint, i, arrows(paint, "UDBathPaint", 1755, 270, QStringLiteral("You can change the cost per gallon here"), i));
-    locked(put(txtBathPaintCost, i, box(paint, "txtBathPaintCost", 2100, 270, 1100, kCostTip, i)), false);
+    text(paint, QStringLiteral("Gallons"), 120, 660, 700)->setAlignment(Qt::AlignCenter);
+    sign(paint, "x", 870, 360);
+    put(lblBathPaintCost, i, unitPrice(paint, "lblBathPaintCost", 1050, 330, i));
+    put(UDBathPaint, i, arrows(paint, "UDBathPaint", 1755, 330, QStringLiteral("You can change the cost per gallon here"), i));
+    locked(put(txtBathPaintCost, i, box(paint, "txtBathPaintCost", 2100, 330, 1100, kCostTip, i)), false);
     put(chkBathPaintDoors, i,
-        check(paint, "chkBathPaintDoors", "Paint Doors", 120, 900, 1900, QStringLiteral("Do the doors need to be painted?"), i));
-    put(txtBathPaintDoors, i, box(paint, "txtBathPaintDoors", 2100, 885, 1100, {}, i));
+        check(paint, "chkBathPaintDoors", "Paint Doors", 120, 960, 1900, QStringLiteral("Do the doors need to be painted?"), i));
+    put(txtBathPaintDoors, i, box(paint, "txtBathPaintDoors", 2100, 945, 1100, {}, i));
     put(chkBathRemWallpaper, i,
-        check(paint, "chkBathRemWallpaper", "Remove Wallpaper", 120, 1230, 1900,
+        check(paint, "chkBathRemWallpaper", "Remove Wallpaper", 120, 1260, 1900,
               QStringLiteral("Check here if you need to remove wallpaper"), i));
     put(txtBathRemWallpaper, i,
-        box(paint, "txtBathRemWallpaper", 2100, 1215, 1100, QStringLiteral("You can manually change the price here"), i));
+        box(paint, "txtBathRemWallpaper", 2100, 1245, 1100, QStringLiteral("You can manually change the price here"), i));
 
     // "Finishing Touch": count and total of five items.
     struct Finish {
@@ -290,10 +290,10 @@ void frmBathForm::buildPage(int i) {
         {"Caulk", &frmBathForm::txtNumBathCaulk, "txtNumBathCaulk", &frmBathForm::txtTotalBathCaulk, "txtTotalBathCaulk"},
     };
     Frame* touch = frame(page, "", "Finishing Touch", 7845, 2775 + top0, 2715, 2850);
-    text(touch, QStringLiteral("Quantity"), 1230, 240, 650)->setAlignment(Qt::AlignCenter);
+    text(touch, QStringLiteral("Quantity"), 1140, 300, 780)->setAlignment(Qt::AlignCenter);
     row = 0;
     for (const Finish& f : finishing) {
-        const int top = 510 + row++ * 420;
+        const int top = 570 + row++ * 420;
         text(touch, QString::fromLatin1(f.caption), 120, top + 30, 1100);
         put(this->*f.count, i, box(touch, f.countName, 1230, top, 600, QStringLiteral("Enter the number needed"), i));
         put(this->*f.total, i, box(touch, f.totalName, 1920, top, 700, kCostTip, i));
