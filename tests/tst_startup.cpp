@@ -252,6 +252,37 @@ private Q_SLOTS:
         QVERIFY(env().ui.shown.isEmpty());
     }
 
+    // The rooms of the totals column from the top, each caption beside its
+    // copy label.
+    void totalsColumnInOrder() {
+        test::startFirstRun();
+        Form1Form& f = Form1();
+        const QList<std::pair<QString, Label*>> rows = {
+            {"Kitchen", f.lblKitchenTotal[1]},   {"Master Bedroom", f.lblBRTotal[5]}, {"Bedroom 2", f.lblBRTotal[6]},
+            {"Bedroom 3", f.lblBRTotal[7]},      {"Bedroom 4", f.lblBRTotal[8]},      {"Bedroom 5", f.lblBRTotal[9]},
+            {"Office", f.lblBRTotal[0]},         {"Rec Room", f.lblRecTotal},         {"Master Bathroom", f.lblBath1Total[1]},
+            {"Bathroom 2", f.lblBath2Total[1]},  {"Bathroom 3", f.lblBath3Total[1]},  {"Bathroom 4", f.lblBath4Total[1]},
+            {"Dining Room", f.lblDRTotal[1]},    {"Living Room", f.lblLRTotal[1]},    {"Den", f.lblDenTotal[1]},
+            {"Exterior", f.lblExtTotal[1]},      {"Miscellaeous", f.lblMiscTotal[1]}, {"Basement", f.lblBasementTotal[1]},
+        };
+        int previousY = f.lblRehabTotal->y();
+        for (const auto& [caption, copy] : rows) {
+            QVERIFY2(copy->y() > previousY, qPrintable(caption));
+            previousY = copy->y();
+            QCOMPARE(copy->toolTip(), QStringLiteral("This is the total of this room"));
+            Label* beside = nullptr;
+            for (Label* l : f.findChildren<Label*>(Qt::FindDirectChildrenOnly))
+                if (l != copy && l->y() == copy->y() && l->x() < copy->x())
+                    beside = l;
+            QVERIFY2(beside, qPrintable(caption));
+            QCOMPARE(beside->caption(), caption);
+            QCOMPARE(beside->toolTip(), QStringLiteral("This is the total of this room"));
+        }
+        QVERIFY(f.lblTotalInvestment->y() > previousY);
+        QCOMPARE(f.lblBRTotal[5]->objectName(), QStringLiteral("lblBRTotal(5)"));
+        QCOMPARE(f.lblRecTotal->objectName(), QStringLiteral("lblRecTotal"));
+    }
+
     void printPicSetting_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("checked");
