@@ -529,10 +529,13 @@ void frmBathForm::bathVariables(int bathroom, const QString& floor) {
 void frmBathForm::floorChosen(int bathroom, int Index) {
     if (Index >= 0 && Index <= 3) {
         QString floor = QString::fromLatin1(kFloors[Index]);
-        using Procedure = void (frmBathForm::*)(QString&);
-        static const Procedure procedures[4] = {&frmBathForm::Bath1Variables, &frmBathForm::Bath2Variables,
-                                                &frmBathForm::Bath3Variables, &frmBathForm::Bath4Variables};
-        (this->*procedures[bathroom])(floor);
+        switch (bathroom) {
+        case 0: Bath1Variables(floor); break;
+        case 1: Bath2Variables(floor); break;
+        case 2: Bath3Variables(floor); break;
+        case 3: Bath4Variables(floor); break;
+        default: break;
+        }
     }
     if (!txtBathFloorSF[bathroom]->text().isEmpty())
         CalcBathroom(bathroom);
