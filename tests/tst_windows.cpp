@@ -77,6 +77,11 @@ private Q_SLOTS:
         QCOMPARE(barCaptions(), (QStringList{QStringLiteral("File"), QStringLiteral("View")}));
         Room& room = Forms::get<Room>();
         QCOMPARE(room.subWindow()->pos(), QPoint(225, 93));
+        // Children keep the size they gave themselves, framed or not.
+        QCOMPARE(room.size(), QSize(200, 100));
+        Main& main = Forms::get<Main>();
+        main.setClientSizeTw(3000, 1500);
+        QCOMPARE(main.size(), QSize(200, 100));
         room.Show();
         QCOMPARE(frame().activeChild(), &room);
         QCOMPARE(barCaptions(), QStringList{QStringLiteral("Leave This Room")});

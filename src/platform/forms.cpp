@@ -87,12 +87,17 @@ void Form::attachToFrame() {
     sub_->hide();
     setWindowTitle(title);
     sub_->setWindowTitle(title);
+    // Joining the area may add a frame around the child: size the sub-window
+    // again so the child keeps its own size inside it.
+    sub_->resize(sub_->sizeHint());
 }
 
 void Form::setBorderless(bool borderless) {
     borderless_ = borderless;
-    if (sub_)
+    if (sub_) {
         sub_->setWindowFlags(borderless ? Qt::FramelessWindowHint : Qt::Widget);
+        sub_->resize(sub_->sizeHint());
+    }
 }
 
 QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
