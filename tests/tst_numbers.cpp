@@ -162,6 +162,15 @@ private Q_SLOTS:
         }
     }
 
+    void bareCLocaleUsesUnitedStatesConventions() {
+        QLocale::setDefault(QLocale::c());
+        const QString money = vb::formatCurrency(-1234.5);
+        const double back = vb::cdblOr(QStringLiteral("$1,234.50"), -1);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(money, QStringLiteral("($1,234.50)"));
+        QCOMPARE(back, 1234.5);
+    }
+
     void shortDate() {
         QCOMPARE(shortDateText(QDate(2026, 12, 12)), QStringLiteral("12/12/2026"));
         QCOMPARE(shortDateText(QDate(2027, 1, 5)), QStringLiteral("1/5/2027"));

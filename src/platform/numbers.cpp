@@ -35,7 +35,7 @@ Parsed parseStrict(const QString& text) {
     Parsed out;
     if (text.size() > 4096)
         return out;
-    const QLocale locale;
+    const QLocale locale = userLocale();
     const QString dec = locale.decimalPoint();
     const QString grp = locale.groupSeparator();
     const QString cur = locale.currencySymbol(QLocale::CurrencySymbol);
@@ -212,6 +212,13 @@ bool allZero(const std::string& a, const std::string& b) {
 
 } // namespace
 
+QLocale userLocale() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
 bool isNumeric(const QString& text) { return parseStrict(text).ok; }
 
 double cdbl(const QString& text) {
@@ -285,7 +292,7 @@ double roundHalfAway(double value, int decimals) {
 }
 
 QString formatCurrency(double value) {
-    const QLocale locale;
+    const QLocale locale = userLocale();
     std::string ip, fp;
     roundedParts(value, 2, ip, fp);
     const double magnitude = std::strtod((ip + "." + fp).c_str(), nullptr);
@@ -300,7 +307,7 @@ QString format(double value, const QString& pattern) {
         return formatCurrency(value);
     if (!std::isfinite(value))
         return QString::number(value);
-    const QLocale locale;
+    const QLocale locale = userLocale();
     // Split the pattern into literal prefix, number part and literal suffix.
     int b = 0;
     while (b < pattern.size() && QStringLiteral("0#,.").indexOf(pattern[b]) < 0)
@@ -349,7 +356,7 @@ QString cstr(double value) {
         return QStringLiteral("0");
     if (!std::isfinite(value))
         return QString::number(value);
-    const QLocale locale;
+    const QLocale locale = userLocale();
     Decimal15 d = toDecimal15(value);
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0')

@@ -4,7 +4,14 @@
 
 #include <QString>
 
+#include <QLocale>
+
 namespace rarizarez::vb {
+
+// The user's locale for numbers, money and dates. The bare "C" locale knows
+// no currency, so a machine without a configured locale gets the United
+// States conventions rather than money texts without a symbol.
+QLocale userLocale();
 
 // The numeric test: the whole text, blanks around it ignored, is a number
 // (digits, at most one decimal separator, thousands separators, a sign or

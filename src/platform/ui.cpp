@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include "platform/numbers.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -38,7 +40,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 void Beep() { ui().beep(); }
 
 QString shortDateText(const QDate& date) {
-    const QLocale locale;
+    const QLocale locale = vb::userLocale();
     QString fmt = locale.dateFormat(QLocale::ShortFormat);
     if (!fmt.contains(QStringLiteral("yyyy")))
         fmt.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
