@@ -288,6 +288,25 @@ private Q_SLOTS:
         QVERIFY(!Forms::isLoaded<Unloader>());
     }
 
+    void endingTheProcessLeavesTheEventLoop() {
+        // Without a hook the program ends its event loop; the windows only
+        // disappear, since the process is about to go.
+        Sample& s = w();
+        s.Show();
+        QPointer<Sample> kept(&s);
+        setEndHook(nullptr);
+        QTimer::singleShot(0, [] { endProgram(); });
+        const int rc = QCoreApplication::exec();
+        setEndHook([] {});
+        QCOMPARE(rc, 0);
+        QVERIFY(programEnded());
+        QVERIFY(Forms::loaded().isEmpty());
+        QVERIFY(kept);
+        QVERIFY(!kept->isVisible());
+        delete kept.data();
+        resetProgram();
+    }
+
     void endedProgramRunsNothing() {
         Sample& s = w();
         s.Show();

@@ -19,7 +19,8 @@ struct Registry {
     QHash<std::type_index, QPointer<Form>> forms;
     QList<std::type_index> order; // load order, for shutdown
     std::function<MdiFrame*()> frameProvider;
-    std::function<void()> endHook = [] { QCoreApplication::exit(0); };
+    std::function<void()> endHook; // none: the process ends
+    QList<QPointer<QWidget>> unloaded; // deletion pending
 };
 
 Registry& reg() {
@@ -309,6 +310,8 @@ bool Forms::unloadImpl(Form* form, int mode, bool asked) {
     forget(form);
     form->outer()->hide();
     form->outer()->deleteLater();
+    reg().unloaded.removeAll(nullptr);
+    reg().unloaded.append(form->outer());
     if (form->kind() == Form::Kind::MdiChild)
         if (MdiFrame* frame = Forms::frame())
             frame->refreshMenuBar();
@@ -329,13 +332,31 @@ void Forms::destroyAll() {
     }
 }
 
-void Forms::flushDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Forms::flushDeleted() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reg().unloaded.removeAll(nullptr);
+}
 
 void endProgram() {
     setProgramEnded(true);
-    Forms::destroyAll();
-    if (reg().endHook)
+    if (reg().endHook) {
+        // The process lives on (tests): the windows go, so it can start again.
+        Forms::destroyAll();
         reg().endHook();
+        return;
+    }
+    // The process is about to end: the windows only disappear; taking a
+    // thousand widgets apart one by one would just delay the exit.
+    const QList<Form*> all = Forms::loaded();
+    reg().forms.clear();
+    reg().order.clear();
+    for (Form* f : all)
+        f->outer()->hide();
+    for (const QPointer<QWidget>& w : std::as_const(reg().unloaded))
+        if (w)
+            QCoreApplication::removePostedEvents(w, QEvent::DeferredDelete);
+    reg().unloaded.clear();
+    QCoreApplication::exit(0);
 }
 
 void setEndHook(std::function<void()> hook) { reg().endHook = std::move(hook); }

@@ -163,7 +163,9 @@ private:
 // Ends the program at once: no further handler runs, every window goes
 // without its handlers, and the event loop (if any) is asked to quit.
 void endProgram();
-// What endProgram does to the event loop; tests leave the process alive.
+// Without a hook, endProgram ends the event loop and leaves the windows to
+// the end of the process. With one (tests), the windows are destroyed, the
+// hook runs and the process lives on.
 void setEndHook(std::function<void()> hook);
 // Makes the program startable again in this process after endProgram().
 void resetProgram();
