@@ -522,7 +522,11 @@ private Q_SLOTS:
 
     void userPricesABathroom() {
         frmBathForm& w = b();
-        w.Show();
+        // Opened from the main window's room tabs.
+        Form1().TabStrip1->setFocus();
+        QTest::mouseClick(Form1().TabStrip1, Qt::LeftButton, {}, Form1().TabStrip1->tabRect(1).center());
+        QVERIFY(w.shownState());
+        QCOMPARE(Form1().txtTitle->text(), QStringLiteral("BATHROOMS"));
         QApplication::setActiveWindow(w.window());
         auto focus = [](QWidget* c) {
             c->setFocus();

@@ -374,8 +374,11 @@ private Q_SLOTS:
 
     void userPricesTheKitchen() {
         frmKitchenForm& w = k();
-        // As the room navigation shows it.
-        w.Show();
+        // Opened from the main window's room tabs.
+        Form1().TabStrip1->setFocus();
+        QTest::mouseClick(Form1().TabStrip1, Qt::LeftButton, {}, Form1().TabStrip1->tabRect(0).center());
+        QVERIFY(w.shownState());
+        QCOMPARE(Form1().txtTitle->text(), QStringLiteral("KITCHEN"));
         QApplication::setActiveWindow(w.window());
         auto focus = [](QWidget* c) {
             c->setFocus();
