@@ -58,17 +58,9 @@ void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int i, const QString&
 
 } // namespace
 
-class BathTest : public QObject {
+class BathTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void startUpLeavesFourEmptyBathrooms() {
         frmBathForm& w = b();

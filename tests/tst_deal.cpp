@@ -50,17 +50,9 @@ QString profit() { return Form1().txtProfit->text(); }
 
 } // namespace
 
-class DealTest : public QObject {
+class DealTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void startingState() {
         Form1Form& f = Form1();

@@ -24,17 +24,9 @@ QString storedRate(const char* key) {
 }
 } // namespace
 
-class DealCalculatorsTest : public QObject {
+class DealCalculatorsTest : public test::ProgramTest {
     Q_OBJECT
-  private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
+private Q_SLOTS:
 
     void calculateMenuShowsTheWindows() {
         Form1Form& m = Form1();

@@ -30,17 +30,9 @@ void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int i, const QString&
 
 } // namespace
 
-class KitchenTest : public QObject {
+class KitchenTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void startUpLeavesAnEmptyKitchen() {
         frmKitchenForm& w = k();

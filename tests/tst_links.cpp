@@ -31,17 +31,9 @@ QStringList prompts() {
 
 } // namespace
 
-class LinksTest : public QObject {
+class LinksTest : public test::ProgramTest {
     Q_OBJECT
-  private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
+private Q_SLOTS:
 
     void buttonsAndMenuItemsAreThere() {
         Form1Form& f = Form1();

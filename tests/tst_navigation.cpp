@@ -89,17 +89,9 @@ bool reportOpened() {
 
 } // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     // Every menu, item, caption and separator, in order, typos included.
     void menuBarOfTheMainWindow() {

@@ -37,17 +37,12 @@ void deal(const QString& purchase, const QString& asking) {
 
 } // namespace
 
-class OffersTest : public QObject {
+class OffersTest : public test::ProgramTest {
     Q_OBJECT
   private Q_SLOTS:
     void init() {
-        test::startFirstRun();
-        env().ui.clear();
+        ProgramTest::init();
         env().ui.clock = QDateTime(QDate(2026, 12, 12), QTime(23, 59, 58));
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
     }
 
     void percentBelowAsking_data() {

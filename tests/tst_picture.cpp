@@ -48,17 +48,9 @@ void checkDefaultShown() {
 
 } // namespace
 
-class PictureTest : public QObject {
+class PictureTest : public test::ProgramTest {
     Q_OBJECT
-  private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
+private Q_SLOTS:
 
     void startsWithTheDefaultPhoto() {
         QCOMPARE(defaultPhoto().size(), QSize(400, 300));

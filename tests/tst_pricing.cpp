@@ -34,17 +34,9 @@ frmPricingForm& shownPriceList() {
 
 } // namespace
 
-class PricingTest : public QObject {
+class PricingTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void validKeystrokesAreStoredAndLeavingFormats() {
         frmPricingForm& p = shownPriceList();

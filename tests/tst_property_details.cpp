@@ -34,17 +34,9 @@ void leave() { enter(Form1().txtAddress); }
 
 } // namespace
 
-class PropertyDetailsTest : public QObject {
+class PropertyDetailsTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void captionsAndStartingTexts() {
         Form1Form& f = Form1();

@@ -26,17 +26,9 @@ void enterWorkedExample() {
 
 } // namespace
 
-class TotalsTest : public QObject {
+class TotalsTest : public test::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        test::startFirstRun();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void workedExample_data() {
         QTest::addColumn<bool>("contingency");

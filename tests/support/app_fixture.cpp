@@ -41,4 +41,14 @@ void startAgain() {
     startUp();
 }
 
+void ProgramTest::init() {
+    startFirstRun();
+    env().ui.clear();
+}
+
+void ProgramTest::cleanup() {
+    shutDown();
+    checkQuiet();
+}
+
 } // namespace rarizarez::test

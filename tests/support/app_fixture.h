@@ -1,6 +1,7 @@
 #pragma once
 // Starting and ending the real program inside a test.
 //
+//   class KitchenTest : public test::ProgramTest { ... };  // or, by hand:
 //   void init()    { test::startFirstRun(); }   // empty store: the first run
 //   void cleanup() { test::shutDown(); test::checkQuiet(); }
 //
@@ -15,10 +16,22 @@
 // the store's cache (the file stays). Each is harmless when no program runs.
 // Message boxes shown by the start-up are left in env().ui for the test.
 
+#include <QObject>
+
 namespace rarizarez::test {
 
 void startFirstRun();
 void startAgain();
 void shutDown();
+
+// A test class whose every test runs on a freshly started first run, with
+// the dialogs cleared, and ends with the program shut down and nothing left
+// unanswered or failed.
+class ProgramTest : public QObject {
+    Q_OBJECT
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};
 
 } // namespace rarizarez::test
