@@ -17,19 +17,9 @@ namespace {
 
 const QString kRefused = QStringLiteral("Please enter a numeric value");
 
-TextBox* box(const QString& name) {
-    auto* b = Form1().findChild<TextBox*>(name);
-    if (!b)
-        qFatal("no box %s", qPrintable(name));
-    return b;
-}
+TextBox* box(const QString& name) { return test::form1Box(name); }
 
-// Moves the focus into a box as a click or the Tab key would.
-void enter(QWidget* w) {
-    QApplication::setActiveWindow(&MDIForm1());
-    w->setFocus();
-    QCoreApplication::processEvents();
-}
+using test::enter;
 
 // Every figure the grand total writes, as texts.
 QStringList totals() {

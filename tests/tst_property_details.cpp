@@ -16,18 +16,9 @@ namespace {
 
 const QString kRefused = QStringLiteral("Please enter a numeric value");
 
-TextBox* box(const QString& name) {
-    auto* b = Form1().findChild<TextBox*>(name);
-    if (!b)
-        qFatal("no box %s", qPrintable(name));
-    return b;
-}
+TextBox* box(const QString& name) { return test::form1Box(name); }
 
-void enter(QWidget* w) {
-    QApplication::setActiveWindow(&MDIForm1());
-    w->setFocus();
-    QCoreApplication::processEvents();
-}
+using test::enter;
 
 // Somewhere to go that runs no handler of its own.
 void leave() { enter(Form1().txtAddress); }

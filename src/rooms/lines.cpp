@@ -230,6 +230,19 @@ void RoomLines::refuse(TextBox* box) {
     zero(box);
 }
 
+bool RoomLines::admit(TextBox* box, const QString& text, bool number) {
+    // The window's rule for the empty text decides whether it passes as "0".
+    const bool emptyAsZero = !number && text.isEmpty() && room_.emptyText == EmptyText::ZeroSilent;
+    vars().IsNumber = vb::flag(number || emptyAsZero);
+    if (!number && !emptyAsZero) {
+        refuse(box);
+        return false;
+    }
+    if (emptyAsZero)
+        zero(box);
+    return true;
+}
+
 void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* paint) {
     const QString text = box->text();
     if (form == Edit::Cost && text == QLatin1String("$")) {
@@ -237,15 +250,8 @@ void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* 
         room_.calc(page);
         return;
     }
-    const bool number = vb::isNumeric(text);
-    const bool emptyAsZero = !number && text.isEmpty() && room_.emptyText == EmptyText::ZeroSilent;
-    vars().IsNumber = vb::flag(number || emptyAsZero);
-    if (!number && !emptyAsZero) {
-        refuse(box);
+    if (!admit(box, text, vb::isNumeric(text)))
         return;
-    }
-    if (emptyAsZero)
-        zero(box);
     if (paint)
         pricePaint(*paint);
     room_.calc(page);
@@ -290,15 +296,8 @@ void RoomLines::finishCount(const FinishLine& line) {
 void RoomLines::daysChanged(TextBox* box) {
     const QString text = box->text();
     const bool lonePoint = text == QLatin1String(".");
-    const bool number = vb::isNumeric(text) || lonePoint;
-    const bool emptyAsZero = !number && text.isEmpty() && room_.emptyText == EmptyText::ZeroSilent;
-    vars().IsNumber = vb::flag(number || emptyAsZero);
-    if (!number && !emptyAsZero) {
-        refuse(box);
+    if (!admit(box, text, vb::isNumeric(text) || lonePoint))
         return;
-    }
-    if (emptyAsZero)
-        zero(box);
     if (lonePoint)
         return;
     if (room_.totalNumDays)

@@ -196,6 +196,9 @@ public:
     void finishCount(const FinishLine& line);
     void daysChanged(TextBox* box);
     void refuse(TextBox* box);
+    // Stores the numeric test in IsNumber; a refused text gets the message and
+    // "0". Returns whether the handler goes on.
+    bool admit(TextBox* box, const QString& text, bool number);
 
 private:
     QWidget* find(const Ctl& c, int page) const;

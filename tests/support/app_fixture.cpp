@@ -1,11 +1,13 @@
 #include "support/app_fixture.h"
 
+#include "app/form1.h"
 #include "app/mdiform1.h"
 #include "app/startup.h"
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -39,6 +41,19 @@ void startFirstRun() {
 void startAgain() {
     shutDown();
     startUp();
+}
+
+TextBox* form1Box(const QString& name) {
+    auto* b = Form1().findChild<TextBox*>(name);
+    if (!b)
+        qFatal("no box %s", qPrintable(name));
+    return b;
+}
+
+void enter(QWidget* control) {
+    QApplication::setActiveWindow(&MDIForm1());
+    control->setFocus();
+    QCoreApplication::processEvents();
 }
 
 void ProgramTest::init() {

@@ -17,12 +17,24 @@
 // Message boxes shown by the start-up are left in env().ui for the test.
 
 #include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace rarizarez {
+class TextBox;
+}
 
 namespace rarizarez::test {
 
 void startFirstRun();
 void startAgain();
 void shutDown();
+
+// The main window's text box of that name; the test program stops if there is none.
+TextBox* form1Box(const QString& name);
+// Moves the focus into a control as a click or the Tab key would.
+void enter(QWidget* control);
 
 // A test class whose every test runs on a freshly started first run, with
 // the dialogs cleared, and ends with the program shut down and nothing left
