@@ -99,6 +99,11 @@ void Form1Form::buildNavigation() {
     txtTitle->setFont(titleFont);
     txtTitle->setAlignment(Qt::AlignCenter);
     txtTitle->setTabStop(false);
+    // The rounded frame around it is its border; the box's own frame and
+    // margins would leave the 18-point title no room.
+    txtTitle->setFrame(false);
+    txtTitle->setTextMargins(0, 0, 0, 0);
+    txtTitle->setContentsMargins(0, 0, 0, 0);
     placeTw(txtTitle, 4695, 855, 2505, 435);
 
     CommonDialog1 = new CommonDialog(this, QStringLiteral("CommonDialog1"));

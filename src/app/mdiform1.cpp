@@ -29,7 +29,14 @@ MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
     refreshMenuBar();
 }
 
-void MDIForm1Form::MDIForm_Load() { Form1().Show(); }
+void MDIForm1Form::MDIForm_Load() {
+    // The main window fills the frame's client area, as a maximised child
+    // without its own title bar; the room windows then place themselves a
+    // little below and right of Shape2, clear of the title box.
+    Form1().setBorderless(true);
+    Form1().Show();
+    Form1().moveClientTo(0, 0);
+}
 
 void MDIForm1Form::mLeave_Click() { Form1().LeaveRoom(); }
 

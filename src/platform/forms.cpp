@@ -147,6 +147,11 @@ bool Form::shownState() const { return outer()->isVisible() || (sub_ ? !sub_->is
 void Form::setLeftTw(int twips) { outer()->move(tw(twips), outer()->y()); }
 void Form::setTopTw(int twips) { outer()->move(outer()->x(), tw(twips)); }
 void Form::moveTw(int left, int top) { outer()->move(tw(left), tw(top)); }
+void Form::moveClientTo(int x, int y) {
+    const QPoint inside = sub_ ? mapTo(sub_, QPoint(0, 0)) : QPoint(0, 0);
+    outer()->move(x - inside.x(), y - inside.y());
+}
+
 int Form::leftTw() const { return outer()->x() * 15; }
 int Form::topTw() const { return outer()->y() * 15; }
 

@@ -67,6 +67,9 @@ public:
     void moveTw(int left, int top);
     int leftTw() const;
     int topTw() const;
+    // Moves the window so that its client area starts at (x, y) pixels of
+    // the container, wherever its own border and title bar put it.
+    void moveClientTo(int x, int y);
     // Client area size in twips.
     void setClientSizeTw(int width, int height);
     // A window without a layout wants the size it was given.

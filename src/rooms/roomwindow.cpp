@@ -6,6 +6,9 @@
 namespace rarizarez {
 
 void placeRoomWindow(Form& room) {
+    // Room windows have neither border nor title bar: the main window's
+    // title box names the room.
+    room.setBorderless(true);
     const Shape* anchor = Form1().Shape2;
     const float left = float(anchor->left()) * 15.0f + 45.0f;
     const float top = float(anchor->top()) * 15.0f + 285.0f;
