@@ -90,6 +90,8 @@ class OffersTest : public test::ProgramTest {
                                         << "ask me" << int(err::TypeMismatch);
         QTest::newRow("asking empty") << "$80,000.00"
                                       << "" << int(err::TypeMismatch);
+        QTest::newRow("beyond any number") << "1e308"
+                                           << "0.1" << int(err::Overflow);
     }
     void percentThatFailsIsLoggedThenShownEmpty() {
         QFETCH(QString, purchase);
@@ -137,23 +139,26 @@ class OffersTest : public test::ProgramTest {
     void offerThatFailsIsOnlyLogged_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("asking");
+        QTest::addColumn<int>("number");
         QTest::newRow("cancelled") << ""
-                                   << "$100,000.00";
+                                   << "$100,000.00" << int(err::TypeMismatch);
         QTest::newRow("letters") << "ten"
-                                 << "$100,000.00";
+                                 << "$100,000.00" << int(err::TypeMismatch);
         QTest::newRow("asking letters") << "10"
-                                        << "soon";
+                                        << "soon" << int(err::TypeMismatch);
+        QTest::newRow("beyond any number") << "-1e308"
+                                           << "$100,000.00" << int(err::Overflow);
     }
     void offerThatFailsIsOnlyLogged() {
         QFETCH(QString, answer);
         QFETCH(QString, asking);
+        QFETCH(int, number);
         deal(QStringLiteral("$80,000.00"), asking);
         const QStringList before = logLines();
         env().ui.answerInput(answer);
         Form1().mCalcOfferr->trigger();
         QVERIFY(env().ui.messages().isEmpty());
-        QCOMPARE(logLines(), before + block(QStringLiteral("mCalcOffer_Click"), err::TypeMismatch,
-                                            errorDescription(err::TypeMismatch)));
+        QCOMPARE(logLines(), before + block(QStringLiteral("mCalcOffer_Click"), number, errorDescription(number)));
     }
 
     void writeToLogJoinsItsTextsWithTwoBlanks() {

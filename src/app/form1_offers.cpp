@@ -5,11 +5,20 @@
 #include "calculators/purchase2.h"
 #include "prices/rental.h"
 
+#include <cmath>
+
 namespace rarizarez {
 
 namespace {
 const QString kRule = QStringLiteral("#===========================================#");
+
+// An amount beyond any number fails as an overflow rather than being shown.
+double checked(double value) {
+    if (!std::isfinite(value))
+        raiseError(err::Overflow);
+    return value;
 }
+} // namespace
 
 // The log never breaks its caller: appendLogLines falls back to the
 // per-user folder and drops the line when that fails too.
@@ -60,7 +69,7 @@ void Form1Form::cmdPercent_Click() {
         const double asking = vb::cdbl(txtAsking->text());
         if (asking == 0)
             raiseError(purchase == 0 ? err::Overflow : err::DivisionByZero);
-        result = vb::format(1 - purchase / asking, QStringLiteral("0.000%"));
+        result = vb::format(checked(1 - purchase / asking), QStringLiteral("0.000%"));
     } catch (const RuntimeError& e) {
         WriteLogBlock(QStringLiteral("cmdPercent_Click"), e.number(), e.description());
     }
@@ -75,7 +84,7 @@ void Form1Form::mCalcOfferr_Click() {
         const QString answer = InputBox(QStringLiteral("Enter a percent of the asking price:"),
                                         QStringLiteral("Calculate Offer"), QString());
         const double asking = vb::cdbl(txtAsking->text());
-        const double offer = asking - vb::cdbl(answer) / 100 * asking;
+        const double offer = checked(asking - vb::cdbl(answer) / 100 * asking);
         MsgBox(vb::format(offer, QStringLiteral("$0.00")), vbInformation,
                QStringLiteral("Enter the percent of asking"));
     } catch (const RuntimeError& e) {
