@@ -192,13 +192,24 @@ private Q_SLOTS:
             QCOMPARE(b->text(), QStringLiteral("0"));
         else if (b != f.txtTotalDays) // the sum of the rooms' days writes over it
             QCOMPARE(b->text(), input);
-        f.CalcTotal();
+        // An amount whose products pass the largest number overflows, as
+        // arithmetic did on the old platform: the totals keep their last
+        // money texts rather than show a false figure.
+        try {
+            f.CalcTotal();
+        } catch (const RuntimeError& e) {
+            QVERIFY(!refused);
+            QCOMPARE(e.number(), 6);
+        }
         enter(name == QLatin1String("txtHOIns") ? f.txtHOA : f.txtHOIns);
         QVERIFY2(allCurrency(totals()), qPrintable(totals().join(QLatin1Char(' '))));
         QVERIFY(isRunning());
+        if (!refused)
+            env().failures.removeIf([](const QString& line) { return line.contains(QLatin1String("Overflow")); });
     }
 
-    // Amounts beyond any sum: the totals still show money.
+    // Amounts beyond any sum overflow: the user's edit is logged as the
+    // overflow it is, the totals keep money texts and the program goes on.
     void hugeAmountsInSeveralBoxes() {
         Form1Form& f = Form1();
         for (TextBox* b : {f.txtPurchase, f.txtClosingCost, f.txtHOA})
@@ -207,6 +218,11 @@ private Q_SLOTS:
         enter(f.txtHOIns);
         QVERIFY2(allCurrency(totals()), qPrintable(totals().join(QLatin1Char(' '))));
         QVERIFY(env().ui.messages().isEmpty());
+        QVERIFY(!env().failures.isEmpty());
+        for (const QString& failure : std::as_const(env().failures))
+            QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
+        env().failures.clear();
+        QVERIFY(isRunning());
     }
 
     void leavingPurchaseShowsMoneyAndRecalculates() {

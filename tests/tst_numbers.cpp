@@ -4,6 +4,10 @@
 #include "platform/ui.h"
 #include "support/test_env.h"
 
+#include <QProcess>
+
+#include <clocale>
+
 using namespace rarizarez;
 
 class NumbersTest : public QObject {
@@ -141,6 +145,24 @@ private Q_SLOTS:
         QCOMPARE(vb::cstr(value), text);
     }
 
+    void beyondAnyNumberOverflows() {
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const QString& pattern : {QStringLiteral("currency"), QStringLiteral("###0.00"), QStringLiteral("0.000%")}) {
+            try {
+                vb::format(-inf, pattern);
+                QFAIL(qPrintable(pattern));
+            } catch (const RuntimeError& e) {
+                QCOMPARE(e.number(), 6);
+            }
+        }
+        try {
+            vb::cstr(std::nan(""));
+            QFAIL("cstr");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), 6);
+        }
+    }
+
     void wholeNumbersAndFlags() {
         QCOMPARE(vb::cint(2.5), 2);
         QCOMPARE(vb::cint(3.5), 4);
@@ -169,6 +191,33 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(money, QStringLiteral("($1,234.50)"));
         QCOMPARE(back, 1234.5);
+    }
+
+    // The C library's numeric locale follows the environment once Qt starts;
+    // in a decimal-comma locale the readings and texts must not change.
+    void decimalCommaInTheCLibraryChangesNothing() {
+        QTemporaryDir dir;
+        const QString made = dir.path() + QStringLiteral("/de_DE.UTF-8");
+        if (QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                               QStringLiteral("UTF-8"), made}) > 1 ||
+            !QFileInfo::exists(made))
+            QSKIP("localedef cannot make a decimal-comma locale here");
+        qputenv("LOCPATH", dir.path().toLocal8Bit());
+        const char* before = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string saved = before ? before : "C";
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the decimal-comma locale does not load");
+        const double strict = vb::cdbl(QStringLiteral("31.25"));
+        const double leading = vb::val(QStringLiteral("31.25 ft"));
+        const QString line = vb::format(2.675, QStringLiteral("###0.00"));
+        const QString plain = vb::cstr(4.5);
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        qunsetenv("LOCPATH");
+        QCOMPARE(strict, 31.25);
+        QCOMPARE(leading, 31.25);
+        QCOMPARE(line, QStringLiteral("2.68"));
+        QCOMPARE(plain, QStringLiteral("4.5"));
     }
 
     void shortDate() {

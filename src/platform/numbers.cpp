@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,30 @@ struct Parsed {
     bool ok = false;
     double value = 0;
 };
+
+// Reads a plain decimal text such as "-12.5e3", with "." as the point
+// whatever the C library's locale (a program started in a decimal-comma
+// locale must read "31.25" as 31.25). Past the largest number gives an
+// infinity of the right sign; below the smallest, zero.
+double readDecimal(const std::string& text) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    bool negative = false;
+    if (b < e && (*b == '-' || *b == '+')) {
+        negative = *b == '-';
+        ++b;
+    }
+    double v = 0;
+    const auto r = std::from_chars(b, e, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        const size_t exp = text.find_first_of("eE");
+        const bool tiny = exp != std::string::npos && exp + 1 < text.size() && text[exp + 1] == '-';
+        v = tiny ? 0.0 : HUGE_VAL;
+    } else if (r.ec != std::errc()) {
+        v = 0;
+    }
+    return negative ? -v : v;
+}
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0); }
 
@@ -114,8 +139,7 @@ Parsed parseStrict(const QString& text) {
     }
     if (i != n)
         return out;
-    errno = 0;
-    const double v = std::strtod(digits.c_str(), nullptr);
+    const double v = readDecimal(digits);
     if (!std::isfinite(v))
         return out;
     out.ok = true;
@@ -133,7 +157,8 @@ struct Decimal15 {
 Decimal15 toDecimal15(double value) {
     Decimal15 d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
+    *r.ptr = '\0';
     // buf: d.dddddddddddddde+XX
     const char* p = buf;
     d.digits.push_back(*p++);
@@ -275,7 +300,7 @@ double val(const QString& text) {
         if (any)
             num += exp;
     }
-    double v = std::strtod(num.c_str(), nullptr);
+    double v = readDecimal(num);
     if (std::isinf(v))
         v = v > 0 ? DBL_MAX : -DBL_MAX;
     return v;
@@ -287,15 +312,19 @@ double roundHalfAway(double value, int decimals) {
     std::string t = ip;
     if (decimals > 0)
         t += "." + fp;
-    const double r = std::strtod(t.c_str(), nullptr);
+    const double r = readDecimal(t);
     return value < 0 ? -r : r;
 }
 
 QString formatCurrency(double value) {
+    // Arithmetic past the largest number overflows on the old platform
+    // instead of producing a text; an infinite amount is never shown.
+    if (!std::isfinite(value))
+        raiseError(err::Overflow);
     const QLocale locale = userLocale();
     std::string ip, fp;
     roundedParts(value, 2, ip, fp);
-    const double magnitude = std::strtod((ip + "." + fp).c_str(), nullptr);
+    const double magnitude = readDecimal(ip + "." + fp);
     const QString body = locale.toCurrencyString(magnitude, locale.currencySymbol(QLocale::CurrencySymbol), 2);
     if (value < 0 && !allZero(ip, fp))
         return QLatin1Char('(') + body + QLatin1Char(')');
@@ -306,7 +335,7 @@ QString format(double value, const QString& pattern) {
     if (pattern.compare(QLatin1String("currency"), Qt::CaseInsensitive) == 0)
         return formatCurrency(value);
     if (!std::isfinite(value))
-        return QString::number(value);
+        raiseError(err::Overflow);
     const QLocale locale = userLocale();
     // Split the pattern into literal prefix, number part and literal suffix.
     int b = 0;
@@ -355,7 +384,7 @@ QString cstr(double value) {
     if (value == 0)
         return QStringLiteral("0");
     if (!std::isfinite(value))
-        return QString::number(value);
+        raiseError(err::Overflow);
     const QLocale locale = userLocale();
     Decimal15 d = toDecimal15(value);
     std::string digits = d.digits;

@@ -32,6 +32,8 @@ double val(const QString& text);
 // Formats a number: "###0.00", "#0.00", "0.00", "$0.00", "0.000%", "0",
 // "currency" and similar patterns of 0, #, ",", "." and a literal prefix or
 // "%" suffix. Rounds half away from zero on the 15-digit decimal text.
+// An infinite or undefined value raises 6 (Overflow), as arithmetic past the
+// largest number does; the same holds for formatCurrency and cstr.
 QString format(double value, const QString& pattern);
 
 // Formats a text: the strict reading of a text that passes the numeric test;
