@@ -46,8 +46,8 @@ double readDecimal(const std::string& text) {
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0); }
 
-QString trimBlanks(const QString& s) {
-    int b = 0, e = int(s.size());
+QStringView trimBlanks(QStringView s) {
+    qsizetype b = 0, e = s.size();
     while (b < e && (isBlank(s[b]) || s[b] == QLatin1Char('\r') || s[b] == QLatin1Char('\n')))
         ++b;
     while (e > b && (isBlank(s[e - 1]) || s[e - 1] == QLatin1Char('\r') || s[e - 1] == QLatin1Char('\n')))
@@ -55,17 +55,34 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
+// The locale's symbols, asked for once per locale: every recalculation
+// reads dozens of texts.
+struct Symbols {
+    QLocale locale;
+    QString decimal, group, currency;
+};
+const Symbols& localeSymbols() {
+    static Symbols cached{QLocale::c(), {}, {}, {}};
+    static bool filled = false;
+    const QLocale now = userLocale();
+    if (!filled || now != cached.locale) {
+        cached = {now, now.decimalPoint(), now.groupSeparator(), now.currencySymbol(QLocale::CurrencySymbol)};
+        filled = true;
+    }
+    return cached;
+}
+
 // Strict parse in the user's locale.
 Parsed parseStrict(const QString& text) {
     Parsed out;
     if (text.size() > 4096)
         return out;
-    const QLocale locale = userLocale();
-    const QString dec = locale.decimalPoint();
-    const QString grp = locale.groupSeparator();
-    const QString cur = locale.currencySymbol(QLocale::CurrencySymbol);
+    const Symbols& symbols = localeSymbols();
+    const QString& dec = symbols.decimal;
+    const QString& grp = symbols.group;
+    const QString& cur = symbols.currency;
 
-    QString s = trimBlanks(text);
+    QStringView s = trimBlanks(QStringView(text));
     bool negative = false;
     bool signSeen = false;
     if (s.size() >= 2 && s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
@@ -239,8 +256,10 @@ bool allZero(const std::string& a, const std::string& b) {
 
 QLocale userLocale() {
     const QLocale locale;
-    if (locale.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (locale.language() == QLocale::C) {
+        static const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
+        return unitedStates;
+    }
     return locale;
 }
 
@@ -426,7 +445,7 @@ int cint(double value) {
 int cint(const QString& text) { return cint(cdbl(text)); }
 
 bool cbool(const QString& text) {
-    const QString t = trimBlanks(text);
+    const QString t = trimBlanks(QStringView(text)).toString();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
