@@ -194,7 +194,7 @@ void roundedParts(double value, int decimals, std::string& intPart, std::string&
     intPart.clear();
     fracPart.clear();
     if (value == 0 || !std::isfinite(value)) {
-        intPart = "0";
+        intPart.assign(1, '0');
         fracPart.assign(size_t(decimals), '0');
         return;
     }
@@ -225,7 +225,7 @@ void roundedParts(double value, int decimals, std::string& intPart, std::string&
     // kept holds digits from 10^exponent down to 10^-decimals.
     const int intDigits = int(kept.size()) - decimals;
     if (intDigits <= 0) {
-        intPart = "0";
+        intPart.assign(1, '0');
         fracPart = std::string(size_t(-intDigits), '0') + kept;
     } else {
         intPart = kept.substr(0, size_t(intDigits));
