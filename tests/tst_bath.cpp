@@ -52,9 +52,7 @@ QList<long> only(int bathroom, long times) {
     return n;
 }
 
-void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int i, const QString& text) {
-    (frmPricing().*rows)[i]->setText(text);
-}
+using test::setPrice;
 
 } // namespace
 

@@ -24,9 +24,7 @@ TextBox* kbox(const QString& name) { return k().findChild<TextBox*>(name); }
 long calcs() { return k().lines().calculations(0); }
 QString kitchenTotal() { return k().lblKitchenTotal[0]->caption(); }
 
-void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int i, const QString& text) {
-    (frmPricing().*rows)[i]->setText(text);
-}
+using test::setPrice;
 
 } // namespace
 

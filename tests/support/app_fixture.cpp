@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/variables.h"
 #include "platform/platform.h"
+#include "prices/pricing.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -54,6 +55,10 @@ void enter(QWidget* control) {
     QApplication::setActiveWindow(&MDIForm1());
     control->setFocus();
     QCoreApplication::processEvents();
+}
+
+void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int index, const QString& text) {
+    (frmPricing().*rows)[index]->setText(text);
 }
 
 void ProgramTest::init() {

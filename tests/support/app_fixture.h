@@ -21,8 +21,10 @@
 
 class QWidget;
 
+#include "platform/controls.h"
+
 namespace rarizarez {
-class TextBox;
+class frmPricingForm;
 }
 
 namespace rarizarez::test {
@@ -35,6 +37,8 @@ void shutDown();
 TextBox* form1Box(const QString& name);
 // Moves the focus into a control as a click or the Tab key would.
 void enter(QWidget* control);
+// Writes a price list row, as a user's edit there would: setPrice(&frmPricingForm::txtGlobal, 13, "1.50").
+void setPrice(ControlArray<TextBox> frmPricingForm::*rows, int index, const QString& text);
 
 // A test class whose every test runs on a freshly started first run, with
 // the dialogs cleared, and ends with the program shut down and nothing left
