@@ -110,6 +110,7 @@ private Q_SLOTS:
 
     void paintLabelsShowTheSharedPriceOnLoad() {
         // A window loaded afresh shows each bathroom's paint price in two decimals.
+        b();
         QVERIFY(Forms::unload<frmBathForm>());
         vars().BathPaintPrice = {24, 24, 27.5, 0, 9};
         QCOMPARE(b().lblBathPaintCost[2]->caption(), QStringLiteral("27.50"));

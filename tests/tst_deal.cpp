@@ -16,6 +16,7 @@ using rarizarez::test::env;
 namespace {
 
 const QString kRefused = QStringLiteral("Please enter a numeric value");
+const QString kOverflow = QStringLiteral("Run-time error '6':\n\nOverflow");
 
 TextBox* box(const QString& name) { return test::form1Box(name); }
 
@@ -187,7 +188,11 @@ private Q_SLOTS:
             b->selectAll();
             b->insert(input); // as a paste
         }
-        QCOMPARE(env().ui.messages(), refused ? QStringList{kRefused} : QStringList());
+        // An edit whose totals overflow says so, once for each failed event.
+        QStringList messages = env().ui.messages();
+        const qsizetype overflows = messages.removeAll(kOverflow);
+        QCOMPARE(messages, refused ? QStringList{kRefused} : QStringList());
+        QCOMPARE(overflows, env().failures.size());
         if (refused)
             QCOMPARE(b->text(), QStringLiteral("0"));
         else if (b != f.txtTotalDays) // the sum of the rooms' days writes over it
@@ -217,8 +222,9 @@ private Q_SLOTS:
         f.txtMarketValue->setText(QStringLiteral("-1.7e308"));
         enter(f.txtHOIns);
         QVERIFY2(allCurrency(totals()), qPrintable(totals().join(QLatin1Char(' '))));
-        QVERIFY(env().ui.messages().isEmpty());
         QVERIFY(!env().failures.isEmpty());
+        // The user sees each failed event as the classic run-time error box.
+        QCOMPARE(env().ui.messages(), QStringList(env().failures.size(), kOverflow));
         for (const QString& failure : std::as_const(env().failures))
             QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
         env().failures.clear();

@@ -3,6 +3,7 @@
 #include "app/mdiform1.h"
 #include "app/startup.h"
 #include "app/variables.h"
+#include "prices/pricelist.h"
 #include "prices/pricing.h"
 #include "report/about.h"
 #include "report/help.h"
@@ -207,7 +208,16 @@ private Q_SLOTS:
         }
         QCOMPARE(copies, 18);
 
-        // Every room loaded, hidden and placed over the room area.
+        // Start-up builds the frame, the main window and the kitchen it
+        // chooses "None" in; the price list's prices are loaded without
+        // their window.
+        QStringList loaded;
+        for (Form* w : Forms::loaded())
+            loaded << w->objectName();
+        QCOMPARE(loaded, (QStringList{"MDIForm1", "Form1", "frmKitchen"}));
+        QVERIFY(priceListLoaded());
+
+        // Every room, once opened, is hidden and placed over the room area.
         for (Form* room : roomWindows()) {
             QVERIFY2(!room->shownState(), qPrintable(room->objectName()));
             QCOMPARE(room->outer()->pos(), QPoint(225, 93));
@@ -216,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(!frmKitchen().caption().isEmpty());
         QCOMPARE(frmKitchen().subWindow()->windowTitle(), frmKitchen().caption());
         QCOMPARE(Form1().subWindow()->windowTitle(), QStringLiteral("Rarizarez"));
-        QVERIFY(Forms::isLoaded<frmPricingForm>());
+        QVERIFY(!Forms::isLoaded<frmPricingForm>());
         QVERIFY(!frmPricing().shownState());
         QVERIFY(!Forms::isLoaded<frmPrintForm>());
         QVERIFY(!Forms::isLoaded<frmAboutForm>());

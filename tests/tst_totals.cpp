@@ -16,7 +16,9 @@ namespace {
 // to sell, purchase 100000, market value 180000, daily mortgage 30.
 void enterWorkedExample() {
     Form1Form& f = Form1();
+    // As the kitchen's calculation reports its total: its label and the copy.
     frmKitchen().lblKitchenTotal[0]->setCaption(QStringLiteral("$5,000.00"));
+    f.lblKitchenTotal[1]->setCaption(QStringLiteral("$5,000.00"));
     frmKitchen().txtDays->setText(QStringLiteral("10"));
     f.txtAddDays->setText(QStringLiteral("20"));
     f.txtPurchase->setText(QStringLiteral("100000"));
@@ -113,7 +115,9 @@ private Q_SLOTS:
         QFETCH(QString, contingency);
         Form1Form& f = Form1();
         frmKitchen().lblKitchenTotal[0]->setCaption(kitchen);
+        f.lblKitchenTotal[1]->setCaption(kitchen);
         frmBath().lblBath2Total[0]->setCaption(bath2);
+        f.lblBath2Total[1]->setCaption(bath2);
         f.CalcTotal();
         QCOMPARE(f.lblRehabTotal->caption(), rehab);
         QCOMPARE(f.txtContingency->text(), contingency);
@@ -124,6 +128,7 @@ private Q_SLOTS:
         Form1Form& f = Form1();
         frmPricing().txtGlobal[17]->setText(QStringLiteral("50"));
         frmKitchen().lblKitchenTotal[0]->setCaption(QStringLiteral("1234.565"));
+        f.lblKitchenTotal[1]->setCaption(QStringLiteral("1234.565"));
         f.CalcTotal();
         QCOMPARE(f.lblRehabTotal->caption(), QStringLiteral("$1,234.57"));
         // Half of 1234.57, not of 1234.565 ($617.28).

@@ -3,7 +3,8 @@
 #include "app/mdiform1.h"
 #include "app/variables.h"
 #include "app/version.h"
-#include "prices/pricing.h"
+#include "prices/pricelist.h"
+#include "rooms/catalogue.h"
 #include "rooms/kitchen.h"
 
 #include <QColor>
@@ -12,12 +13,11 @@ namespace rarizarez {
 
 namespace {
 
-const QString kApp = QStringLiteral("Rarizarez");
 const QString kRoomTip = QStringLiteral("This is the total of this room");
 
 // A setting holding a whole number, or the default where it holds none.
 int wholeNumberSetting(const QString& key, const QString& defaultValue) {
-    const QString text = GetSetting(kApp, QStringLiteral("Settings"), key, defaultValue);
+    const QString text = GetSetting(appName(), QStringLiteral("Settings"), key, defaultValue);
     try {
         return vb::cint(text);
     } catch (const RuntimeError&) {
@@ -27,7 +27,7 @@ int wholeNumberSetting(const QString& key, const QString& defaultValue) {
 
 // A setting holding a truth value, or the default where it holds none.
 bool flagSetting(const QString& key, const QString& defaultValue) {
-    const QString text = GetSetting(kApp, QStringLiteral("Settings"), key, defaultValue);
+    const QString text = GetSetting(appName(), QStringLiteral("Settings"), key, defaultValue);
     try {
         return vb::cbool(text);
     } catch (const RuntimeError&) {
@@ -76,7 +76,7 @@ void Form1Form::Form_Load() {
     // grand total, which loads every room and the price list.
     frmKitchen().optKitCounter[5]->setValue(true);
 
-    frmPricing().LoadPrices();
+    priceList().LoadPrices();
     SetVariables();
 
     mSave->setEnabled(false);
@@ -98,32 +98,15 @@ void Form1Form::mExit_Click() {
 
 // ---------------------------------------------------------------- layout
 void Form1Form::buildTotalsColumn() {
-    // The rooms in the order of the column: caption, copy label, index.
-    struct Row {
-        const char* caption;
-        ControlArray<Label> Form1Form::*array; // null: the single label lblRecTotal
-        const char* name;
-        int index;
-    };
-    static const Row rows[] = {
-        {"Kitchen", &Form1Form::lblKitchenTotal, "lblKitchenTotal", 1},
-        {"Master Bedroom", &Form1Form::lblBRTotal, "lblBRTotal", 5},
-        {"Bedroom 2", &Form1Form::lblBRTotal, "lblBRTotal", 6},
-        {"Bedroom 3", &Form1Form::lblBRTotal, "lblBRTotal", 7},
-        {"Bedroom 4", &Form1Form::lblBRTotal, "lblBRTotal", 8},
-        {"Bedroom 5", &Form1Form::lblBRTotal, "lblBRTotal", 9},
-        {"Office", &Form1Form::lblBRTotal, "lblBRTotal", 0},
-        {"Rec Room", nullptr, "lblRecTotal", -1},
-        {"Master Bathroom", &Form1Form::lblBath1Total, "lblBath1Total", 1},
-        {"Bathroom 2", &Form1Form::lblBath2Total, "lblBath2Total", 1},
-        {"Bathroom 3", &Form1Form::lblBath3Total, "lblBath3Total", 1},
-        {"Bathroom 4", &Form1Form::lblBath4Total, "lblBath4Total", 1},
-        {"Dining Room", &Form1Form::lblDRTotal, "lblDRTotal", 1},
-        {"Living Room", &Form1Form::lblLRTotal, "lblLRTotal", 1},
-        {"Den", &Form1Form::lblDenTotal, "lblDenTotal", 1},
-        {"Exterior", &Form1Form::lblExtTotal, "lblExtTotal", 1},
-        {"Miscellaeous", &Form1Form::lblMiscTotal, "lblMiscTotal", 1},
-        {"Basement", &Form1Form::lblBasementTotal, "lblBasementTotal", 1},
+    // The copy labels this window keeps as arrays, by name; the rec room's
+    // copy is a single label.
+    const std::pair<const char*, ControlArray<Label> Form1Form::*> arrays[] = {
+        {"lblKitchenTotal", &Form1Form::lblKitchenTotal}, {"lblBath1Total", &Form1Form::lblBath1Total},
+        {"lblBath2Total", &Form1Form::lblBath2Total},     {"lblBath3Total", &Form1Form::lblBath3Total},
+        {"lblBath4Total", &Form1Form::lblBath4Total},     {"lblBRTotal", &Form1Form::lblBRTotal},
+        {"lblLRTotal", &Form1Form::lblLRTotal},           {"lblDRTotal", &Form1Form::lblDRTotal},
+        {"lblDenTotal", &Form1Form::lblDenTotal},         {"lblExtTotal", &Form1Form::lblExtTotal},
+        {"lblMiscTotal", &Form1Form::lblMiscTotal},       {"lblBasementTotal", &Form1Form::lblBasementTotal},
     };
 
     auto caption = [this](const QString& name, const QString& text, int y, const QString& tip) {
@@ -148,15 +131,18 @@ void Form1Form::buildTotalsColumn() {
     bold.setBold(true);
     lblRehabTotal->setFont(bold);
 
+    // The rooms in the order of the column, each caption beside its copy.
     int y = 34;
-    for (const Row& r : rows) {
-        caption(QStringLiteral("lblRoomCaption"), QString::fromUtf8(r.caption), y, kRoomTip)
-            ->setObjectName(QStringLiteral("lblRoomCaption(%1)").arg(QString::fromUtf8(r.caption)));
-        Label* copy = output(QString::fromUtf8(r.name), r.index, y, kRoomTip);
-        if (r.array)
-            (this->*r.array).set(r.index, copy);
-        else
+    for (const rooms::RoomTotal* t : rooms::totalsByColumn()) {
+        const QString text = QString::fromUtf8(t->caption);
+        caption(QStringLiteral("lblRoomCaption"), text, y, kRoomTip)
+            ->setObjectName(QStringLiteral("lblRoomCaption(%1)").arg(text));
+        Label* copy = output(t->copy.name, t->copy.index, y, kRoomTip);
+        if (t->copy.index < 0)
             lblRecTotal = copy;
+        for (const auto& [name, array] : arrays)
+            if (t->copy.name == QLatin1String(name))
+                (this->*array).set(t->copy.index, copy);
         y += 20;
     }
 

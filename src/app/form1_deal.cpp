@@ -102,7 +102,7 @@ void Form1Form::numericCheck(TextBox* box, bool recalc) {
     const bool numeric = vb::isNumeric(box->text());
     vars().IsNumber = vb::flag(numeric);
     if (!numeric) {
-        MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
+        refuseNumber();
         // The "0" runs this check once more, and that run recalculates.
         box->setText(QStringLiteral("0"));
         return;
@@ -130,7 +130,7 @@ void Form1Form::txtPercent_Change() {
     const bool numeric = vb::isNumeric(txtPercent->text());
     vars().IsNumber = vb::flag(numeric);
     if (!numeric) {
-        MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
+        refuseNumber();
         txtPercent->setText(QStringLiteral("0"));
         return;
     }

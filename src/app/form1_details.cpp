@@ -183,7 +183,7 @@ void Form1Form::txtTaxValue_Change() {
     vars().IsNumber = vb::flag(numeric);
     if (!numeric) {
         // The refused text stays in the box; only the derived figure goes.
-        MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
+        refuseNumber();
         txtTaxValue20->setText(QString());
         return;
     }

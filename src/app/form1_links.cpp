@@ -6,7 +6,6 @@ namespace rarizarez {
 
 namespace {
 
-const QString kApp = QStringLiteral("Rarizarez");
 const QString kSettings = QStringLiteral("Settings");
 
 // The product's own pages live here.
@@ -36,7 +35,7 @@ const LinkRow kLinks[4] = {
 constexpr int kShortestLink = 9;
 
 QString readLink(int row) {
-    return GetSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), QStringLiteral("1"));
+    return GetSetting(appName(), kSettings, QString::fromLatin1(kLinks[row].key), QStringLiteral("1"));
 }
 
 QString askForLink(int row) {
@@ -67,7 +66,7 @@ void Form1Form::openLink(int row) {
         const QString answer = askForLink(row);
         if (answer.isEmpty())
             return;
-        SaveSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), withPrefix(row, answer));
+        SaveSetting(appName(), kSettings, QString::fromLatin1(kLinks[row].key), withPrefix(row, answer));
         link = readLink(row);
     }
     Navigate(link);
@@ -76,7 +75,7 @@ void Form1Form::openLink(int row) {
 // A cancelled prompt stores the empty text (the deeds link "http://"), so
 // the button asks again next time.
 void Form1Form::askLink(int row) {
-    SaveSetting(kApp, kSettings, QString::fromLatin1(kLinks[row].key), withPrefix(row, askForLink(row)));
+    SaveSetting(appName(), kSettings, QString::fromLatin1(kLinks[row].key), withPrefix(row, askForLink(row)));
 }
 
 void Form1Form::cmdLookup_Click() {

@@ -3,78 +3,43 @@
 #include "app/form1.h"
 
 #include "app/variables.h"
-#include "calculators/foretax.h"
 #include "prices/pricing.h"
-#include "rooms/basement.h"
-#include "rooms/bath.h"
-#include "rooms/bedroom.h"
-#include "rooms/den.h"
-#include "rooms/dining.h"
-#include "rooms/exterior.h"
-#include "rooms/kitchen.h"
-#include "rooms/livingroom.h"
-#include "rooms/misc.h"
-#include "rooms/recroom.h"
 #include "report/about.h"
 #include "report/help.h"
 #include "report/print.h"
+#include "rooms/catalogue.h"
 
 #include <QFont>
+
+#include <string_view>
 
 namespace rarizarez {
 
 namespace {
 
-// One room: its window, its tab, its View menu item and the title each route
-// writes. The bathrooms are the only room titled differently from the menu.
-struct Room {
-    Form& (*window)();
-    const char* tab;
-    MenuItem* Form1Form::*viewItem; // null: only the tab strip opens it
-    const char* titleFromTab;
-    const char* titleFromMenu;
-};
-
-// Tab order left to right.
-const Room kRooms[] = {
-    {[]() -> Form& { return frmKitchen(); }, "Kitchen", &Form1Form::mKitchen, "KITCHEN", "KITCHEN"},
-    {[]() -> Form& { return frmBath(); }, "Bathrooms", &Form1Form::mBath, "BATHROOMS", "BATH"},
-    {[]() -> Form& { return frmLivingRoom(); }, "Living Room", &Form1Form::mLivingRoom, "LIVING  ROOM",
-     "LIVING  ROOM"},
-    {[]() -> Form& { return frmBedroom(); }, "Bedrooms", &Form1Form::mBedrooms, "BEDROOMS", "BEDROOMS"},
-    {[]() -> Form& { return frmDining(); }, "Dining Room", &Form1Form::mDiningRoom, "DINING  ROOM",
-     "DINING  ROOM"},
-    {[]() -> Form& { return frmDen(); }, "Den", &Form1Form::MDen, "DEN", "DEN"},
-    {[]() -> Form& { return frmExterior(); }, "Exterior", &Form1Form::mExterior, "EXTERIOR", "EXTERIOR"},
-    {[]() -> Form& { return frmMisc(); }, "Miscellaneous", &Form1Form::mMisc, "MISC.", "MISC."},
-    {[]() -> Form& { return frmBasement(); }, "Basement", nullptr, "BASEMENT", nullptr},
-    {[]() -> Form& { return frmRecRoom(); }, "Rec Room", nullptr, "REC ROOM", nullptr},
-};
-
-// Leaving a room hides the ten rooms in this order; opening one hides the
-// price list and the foreclosure-tax window too, just before the rec room.
-void hideRooms(bool withPriceWindows) {
-    frmBath().Hide();
-    frmKitchen().Hide();
-    frmBedroom().Hide();
-    frmLivingRoom().Hide();
-    frmDining().Hide();
-    frmDen().Hide();
-    frmExterior().Hide();
-    frmMisc().Hide();
-    frmBasement().Hide();
-    if (withPriceWindows) {
-        frmPricing().Hide();
-        frmForeTax().Hide();
-    }
-    frmRecRoom().Hide();
+// Hides a window; in the classic order hiding loads a window not loaded yet,
+// otherwise there is nothing to hide.
+void hideWindow(const char* name) {
+    Form* w = rooms::eagerRooms() ? formByName(QString::fromLatin1(name)) : formIfLoaded(QString::fromLatin1(name));
+    if (w)
+        w->Hide();
 }
 
-const Room* roomForMenu(const Form1Form& f, const MenuItem* item) {
-    for (const Room& r : kRooms)
-        if (r.viewItem && f.*r.viewItem == item)
-            return &r;
-    return nullptr;
+// Leaving a room hides the ten rooms in their order; opening one hides the
+// price list and the foreclosure-tax window too, just before the rec room.
+void hideRooms(bool withPriceWindows) {
+    for (const rooms::RoomRow* r : rooms::roomsByHideOrder()) {
+        if (withPriceWindows && std::string_view(r->window) == "frmRecRoom") {
+            hideWindow("frmPricing");
+            hideWindow("frmForeTax");
+        }
+        hideWindow(r->window);
+    }
+}
+
+void openRoom(const rooms::RoomRow& room, Form1Form& main, const char* title) {
+    formByName(QString::fromLatin1(room.window))->Show();
+    main.txtTitle->setText(QString::fromUtf8(title));
 }
 
 } // namespace
@@ -89,7 +54,7 @@ void Form1Form::buildNavigation() {
     TabStrip1 = new TabStrip(this, QStringLiteral("TabStrip1"));
     TabStrip1->setFont(QFont(QStringLiteral("Tahoma")));
     TabStrip1->setToolTip(QStringLiteral("Click the room you wish to budget"));
-    for (const Room& r : kRooms)
+    for (const rooms::RoomRow& r : rooms::roomCatalogue())
         TabStrip1->addTab(QString::fromUtf8(r.tab));
     placeTw(TabStrip1, 3885, 240, 11235, 465);
 
@@ -120,12 +85,10 @@ void Form1Form::LeaveRoom() {
 }
 
 void Form1Form::openRoomFromMenu(MenuItem* item) {
-    const Room* r = roomForMenu(*this, item);
+    const rooms::RoomRow* r = rooms::roomByViewItem(item->objectName());
     HideForms();
-    if (!r)
-        return;
-    r->window().Show();
-    txtTitle->setText(QString::fromUtf8(r->titleFromMenu));
+    if (r)
+        openRoom(*r, *this, r->titleFromMenu);
 }
 
 void Form1Form::mKitchen_Click() { openRoomFromMenu(mKitchen); }
@@ -139,14 +102,8 @@ void Form1Form::mExterior_Click() { openRoomFromMenu(mExterior); }
 
 void Form1Form::TabStrip1_Click() {
     HideForms();
-    const QString caption = TabStrip1->tabCaption(TabStrip1->selectedItem());
-    for (const Room& r : kRooms) {
-        if (caption == QString::fromUtf8(r.tab)) {
-            r.window().Show();
-            txtTitle->setText(QString::fromUtf8(r.titleFromTab));
-            return;
-        }
-    }
+    if (const rooms::RoomRow* r = rooms::roomByTab(TabStrip1->tabCaption(TabStrip1->selectedItem())))
+        openRoom(*r, *this, r->titleFromTab);
 }
 
 void Form1Form::Form_Resize() { LeaveRoom(); }
@@ -172,7 +129,7 @@ void Form1Form::mPrint_Click() {
 void Form1Form::mPrintPic_Click() {
     mPrintPic->setChecked(!mPrintPic->checked());
     vars().PrintPicture = vb::flag(mPrintPic->checked());
-    SaveSetting(QStringLiteral("Rarizarez"), QStringLiteral("Settings"), QStringLiteral("PrintPic"),
+    SaveSetting(appName(), QStringLiteral("Settings"), QStringLiteral("PrintPic"),
                 mPrintPic->checked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

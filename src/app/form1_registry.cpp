@@ -206,7 +206,7 @@ const char* const kMapsLink = "https://www.openstreetmap.org";
 } // namespace
 
 void Form1Form::LoadRegistry() {
-    const QString app = QStringLiteral("Rarizarez");
+    const QString& app = appName();
     const QString settings = QStringLiteral("Settings");
     // The whole set reaches the store file once.
     SettingsBatch batch;

@@ -1,17 +1,8 @@
 #include "app/form1.h"
 
 #include "app/variables.h"
-#include "prices/pricing.h"
-#include "rooms/basement.h"
-#include "rooms/bath.h"
-#include "rooms/bedroom.h"
-#include "rooms/den.h"
-#include "rooms/dining.h"
-#include "rooms/exterior.h"
-#include "rooms/kitchen.h"
-#include "rooms/livingroom.h"
-#include "rooms/misc.h"
-#include "rooms/recroom.h"
+#include "prices/pricelist.h"
+#include "rooms/catalogue.h"
 
 #include <array>
 
@@ -23,11 +14,22 @@ namespace {
 // box emptied or spoiled by code never stops the totals half-written.
 double amount(const QString& text) { return vb::cdblOr(text, 0.0); }
 
-template <std::size_t N> double sumOf(const std::array<QString, N>& texts) {
+template <class Texts> double sumOf(const Texts& texts) {
     double sum = 0;
     for (const QString& t : texts)
         sum += amount(t);
     return sum;
+}
+
+// A room's total as the grand total reads it. The copy on the main window
+// always shows the room's own label, so reading it spares loading a room
+// window nobody has opened; the classic order reads the room's label.
+QString roomTotal(const rooms::RoomTotal& t) { return text(rooms::eagerRooms() ? t.own : t.copy); }
+
+QString priceRow(int index) {
+    if (rooms::eagerRooms())
+        return text(ref("frmPricing", "txtGlobal", index));
+    return priceList().text(PriceArray::Global, index);
 }
 
 } // namespace
@@ -35,23 +37,18 @@ template <std::size_t N> double sumOf(const std::array<QString, N>& texts) {
 void Form1Form::CalcTotal() {
     Variables& v = vars();
 
+    if (rooms::grandTotalQuiet())
+        return;
+
     // All room totals are read before the first addition.
-    frmBedroomForm& br = frmBedroom();
-    const std::array<QString, 18> rooms = {
-        frmKitchen().lblKitchenTotal[0]->caption(),  frmBath().lblBath1Total[0]->caption(),
-        frmBath().lblBath2Total[0]->caption(),       frmBath().lblBath3Total[0]->caption(),
-        frmBath().lblBath4Total[0]->caption(),       br.lblBRTotal[0]->caption(),
-        br.lblBRTotal[1]->caption(),                 br.lblBRTotal[2]->caption(),
-        br.lblBRTotal[3]->caption(),                 br.lblBRTotal[4]->caption(),
-        frmLivingRoom().lblLRTotal[0]->caption(),    frmDen().lblDenTotal[0]->caption(),
-        frmDining().lblDRTotal[0]->caption(),        br.lblBRTotal[5]->caption(),
-        frmExterior().lblExtTotal[0]->caption(),     frmMisc().lblMiscTotal[0]->caption(),
-        frmBasement().lblBasementTotal[0]->caption(), frmRecRoom().lbRecTotal->caption(),
-    };
+    std::array<QString, 18> rooms;
+    std::size_t n = 0;
+    for (const rooms::RoomTotal* t : rooms::totalsBySum())
+        rooms.at(n++) = roomTotal(*t);
     lblRehabTotal->setCaption(vb::formatCurrency(sumOf(rooms)));
 
     if (v.UseContingency == vb::True)
-        v.ContingencyRate = amount(frmPricing().txtGlobal[17]->text()) / 100;
+        v.ContingencyRate = amount(priceRow(17)) / 100;
     else
         v.ContingencyRate = 0;
     // Later steps take each amount as shown, read back from its text.
@@ -60,13 +57,14 @@ void Form1Form::CalcTotal() {
     const double prepayFactor = v.UsePrepay == vb::True ? 0.01 : 0;
     lblPrePay->setCaption(vb::formatCurrency(amount(txtPurchase->text()) * prepayFactor));
 
-    const double workDays = v.BedroomDays + v.BathDays + v.DenDays + v.DiningDays + v.ExteriorDays + v.KitchenDays +
-                            v.LivingRoomDays + v.MiscDays + v.BasementDays + v.RecRoomDays;
+    double workDays = 0;
+    for (const rooms::RoomRow* r : rooms::roomsByDaysOrder())
+        workDays += v.*(r->days);
     txtTotalDays->setText(vb::cstr(workDays));
     txtDaysTotal->setText(vb::cstr(amount(txtTotalDays->text()) + amount(txtAddDays->text())));
 
     lblUtilitiesCost->setCaption(
-        vb::formatCurrency(amount(txtDaysTotal->text()) * amount(frmPricing().txtGlobal[9]->text())));
+        vb::formatCurrency(amount(txtDaysTotal->text()) * amount(priceRow(9))));
     lblCarryCost->setCaption(vb::formatCurrency(amount(txtDaysTotal->text()) * amount(txtMortgagePayment->text())));
 
     const std::array<QString, 18> costs = {

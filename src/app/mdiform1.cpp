@@ -2,22 +2,10 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
-#include "calculators/purchase.h"
-#include "calculators/purchase2.h"
-#include "prices/pricing.h"
-#include "report/about.h"
-#include "report/help.h"
-#include "report/print.h"
-#include "rooms/basement.h"
-#include "rooms/bath.h"
-#include "rooms/bedroom.h"
-#include "rooms/den.h"
-#include "rooms/dining.h"
-#include "rooms/exterior.h"
-#include "rooms/kitchen.h"
-#include "rooms/livingroom.h"
-#include "rooms/misc.h"
-#include "rooms/recroom.h"
+#include "rooms/catalogue.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace rarizarez {
 
@@ -41,25 +29,19 @@ void MDIForm1Form::MDIForm_Load() {
 void MDIForm1Form::mLeave_Click() { Form1().LeaveRoom(); }
 
 void MDIForm1Form::MDIForm_Unload(int& cancel) {
+    // The windows in the order they are unloaded, the rooms among them.
     // Unloading a window that is not loaded does nothing, so none of these
     // is created here.
-    Forms::unload<Form1Form>();
-    Forms::unload<frmAboutForm>();
-    Forms::unload<frmBathForm>();
-    Forms::unload<frmBedroomForm>();
-    Forms::unload<frmDiningForm>();
-    Forms::unload<frmDenForm>();
-    Forms::unload<frmExteriorForm>();
-    Forms::unload<frmHelpForm>();
-    Forms::unload<frmKitchenForm>();
-    Forms::unload<frmLivingRoomForm>();
-    Forms::unload<frmMiscForm>();
-    Forms::unload<frmPricingForm>();
-    Forms::unload<frmPrintForm>();
-    Forms::unload<frmBasementForm>();
-    Forms::unload<frmPurchaseForm>();
-    Forms::unload<frmPurchase2Form>();
-    Forms::unload<frmRecRoomForm>();
+    std::vector<std::pair<int, QString>> order = {
+        {0, QStringLiteral("Form1")},      {1, QStringLiteral("frmAbout")},      {7, QStringLiteral("frmHelp")},
+        {11, QStringLiteral("frmPricing")}, {12, QStringLiteral("frmPrint")},     {14, QStringLiteral("frmPurchase")},
+        {15, QStringLiteral("frmPurchase2")},
+    };
+    for (const rooms::RoomRow& r : rooms::roomCatalogue())
+        order.emplace_back(r.unloadOrder, QString::fromLatin1(r.window));
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, name] : order)
+        Forms::unload(formIfLoaded(name));
 
     Variables& v = vars();
     v.BathBaseboardPrice = {};

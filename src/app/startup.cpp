@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include "app/mdiform1.h"
+#include "app/handover.h"
 #include "app/variables.h"
+#include "app/windows.h"
+#include "prices/pricelist.h"
 
 #include <QApplication>
 #include <QHash>
@@ -35,12 +38,17 @@ private:
 void startUp() {
     resetProgram();
     resetVariables();
-    QApplication::setApplicationName(QStringLiteral("Rarizarez"));
+    unloadPriceList();
+    resetHandOver();
+    registerWindows();
+    QApplication::setApplicationName(appName());
     if (!dynamic_cast<SharedIconStyle*>(QApplication::style()))
         QApplication::setStyle(new SharedIconStyle);
     // Child windows attach to the frame, which is created on first use.
     Forms::setFrameProvider([] { return &MDIForm1(); });
-    MDIForm1().Show();
+    // A failure while starting is reported like any other and the program
+    // goes on with what it has.
+    userEvent("Form_Load", [] { MDIForm1().Show(); });
 }
 
 bool isRunning() { return !programEnded() && !Forms::loaded().isEmpty(); }

@@ -38,7 +38,8 @@ frmForeTaxForm::frmForeTaxForm() : Form(QStringLiteral("frmForeTax"), Kind::TopL
 }
 
 void frmForeTaxForm::Form_Load() {
-    const QString app = QStringLiteral("Rarizarez"), section = QStringLiteral("Settings");
+    const QString& app = appName();
+    const QString section = QStringLiteral("Settings");
     txtCents->setText(GetSetting(app, section, QStringLiteral("ForeTaxCents"), QStringLiteral("0")));
     txtDollar->setText(GetSetting(app, section, QStringLiteral("ForeTaxDollar"), QStringLiteral("0")));
     computeTax();

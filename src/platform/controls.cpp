@@ -219,6 +219,39 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
         userEvent("Click", onClick);
 }
 
+// ---------------------------------------------------------------- text cell
+void TextCell::setText(const QString& text) {
+    if (box_)
+        return box_->setText(text);
+    if (text == text_)
+        return;
+    text_ = text;
+    if (onChange)
+        onChange();
+}
+
+TextCell::~TextCell() { unbind(); }
+
+void TextCell::bind(TextBox* box) {
+    unbind();
+    box_ = box;
+    box->setDesignText(text_);
+    box->onChange = [this] {
+        if (onChange)
+            onChange();
+    };
+    // The cell follows every text the box shows, so that it still has the
+    // last one when the box goes with its window.
+    follow_ = QObject::connect(box, &QLineEdit::textChanged, [this](const QString& t) { text_ = t; });
+    gone_ = QObject::connect(box, &QObject::destroyed, [this] { unbind(); });
+}
+
+void TextCell::unbind() {
+    QObject::disconnect(follow_);
+    QObject::disconnect(gone_);
+    box_ = nullptr;
+}
+
 // ---------------------------------------------------------------- label
 Label::Label(QWidget* parent, const QString& name, int index, const QString& caption)
     : QLabel(caption, parent), index_(index) {

@@ -96,6 +96,32 @@ private:
     void userEdited();
 };
 
+// ---------------------------------------------------------------- text cell
+// A text with a text box's change rule, kept where no window shows it yet:
+// writing a different text runs the change handler at once. When a window
+// creates the box that shows it, the cell hands its text to the box and from
+// then on reads and writes the box; when the box goes, the cell keeps the
+// box's last text.
+class TextCell {
+public:
+    explicit TextCell(const QString& text = QString()) : text_(text) {}
+    ~TextCell();
+    TextCell(const TextCell&) = delete;
+    TextCell& operator=(const TextCell&) = delete;
+    QString text() const { return box_ ? box_->text() : text_; }
+    void setText(const QString& text);
+    // Shows the cell in `box` (its design text, no handler), which takes over.
+    void bind(TextBox* box);
+    TextBox* box() const { return box_; }
+    Handler onChange;
+
+private:
+    void unbind();
+    QString text_;
+    QPointer<TextBox> box_;
+    QMetaObject::Connection follow_, gone_;
+};
+
 // ---------------------------------------------------------------- label
 class Label : public QLabel {
     Q_OBJECT

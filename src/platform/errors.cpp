@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 
 #include "platform/logfile.h"
+#include "platform/ui.h"
 
 #include <QHash>
 
@@ -37,6 +38,8 @@ QString errorDescription(int number) {
         {91, QStringLiteral("Object variable or With block variable not set")},
         {340, QStringLiteral("Control array element does not exist")},
         {380, QStringLiteral("Invalid property value")},
+        {424, QStringLiteral("Object required")},
+        {438, QStringLiteral("Object doesn't support this property or method")},
         {481, QStringLiteral("Invalid picture")},
         {482, QStringLiteral("Printer error")},
         {32755, QStringLiteral("Cancel was selected.")},
@@ -55,10 +58,14 @@ static void report(const char* where, int number, const QString& description) {
     const QString name = QString::fromUtf8(where);
     if (g_sink) {
         g_sink(name, number, description);
-        return;
+    } else {
+        qWarning("%s: error %d: %s", where, number, qPrintable(description));
+        appendLogBlock(name, number, description);
     }
-    qWarning("%s: error %d: %s", where, number, qPrintable(description));
-    appendLogBlock(name, number, description);
+    // The user sees what went wrong, as the classic run-time error box said
+    // it, and the program goes on.
+    if (!g_ended)
+        MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description), vbOKOnly);
 }
 
 bool userEvent(const char* where, const std::function<void()>& handler) {

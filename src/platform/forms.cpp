@@ -17,6 +17,8 @@ namespace {
 
 struct Registry {
     QHash<std::type_index, QPointer<Form>> forms;
+    QHash<QString, std::function<Form&()>> accessors;
+    QStringList names; // in the order the program listed them
     QList<std::type_index> order; // load order, for shutdown
     std::function<MdiFrame*()> frameProvider;
     std::function<void()> endHook; // none: the process ends
@@ -99,6 +101,27 @@ void Form::setBorderless(bool borderless) {
         sub_->setWindowFlags(borderless ? Qt::FramelessWindowHint : Qt::Widget);
         sub_->resize(sub_->sizeHint());
     }
+}
+
+void Form::indexNames() const {
+    names_.clear();
+    for (QObject* o : findChildren<QObject*>()) {
+        const QString name = o->objectName();
+        // The first of two objects with one name is the control; the second
+        // is a part of it (a menu item's action carries the item's name).
+        if (!name.isEmpty() && !names_.contains(name))
+            names_.insert(name, o);
+    }
+}
+
+QObject* Form::control(const QString& objectName) const {
+    if (names_.isEmpty())
+        indexNames();
+    auto it = names_.constFind(objectName);
+    if (it != names_.constEnd() && *it)
+        return *it;
+    indexNames();
+    return names_.value(objectName);
 }
 
 QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
@@ -322,6 +345,27 @@ bool Forms::unloadImpl(Form* form, int mode, bool asked) {
             frame->refreshMenuBar();
     return true;
 }
+
+void registerWindow(const QString& name, std::function<Form&()> accessor) {
+    Registry& r = reg();
+    if (!r.accessors.contains(name))
+        r.names << name;
+    r.accessors.insert(name, std::move(accessor));
+}
+
+Form* formByName(const QString& name) {
+    auto it = reg().accessors.constFind(name);
+    return it == reg().accessors.constEnd() ? nullptr : &(*it)();
+}
+
+Form* formIfLoaded(const QString& name) {
+    for (auto it = reg().forms.cbegin(); it != reg().forms.cend(); ++it)
+        if (*it && (*it)->objectName() == name)
+            return *it;
+    return nullptr;
+}
+
+QStringList windowNames() { return reg().names; }
 
 void Forms::setFrameProvider(std::function<MdiFrame*()> provider) { reg().frameProvider = std::move(provider); }
 

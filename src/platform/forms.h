@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QList>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -89,6 +90,12 @@ public:
     // The widget that is the window on screen: the sub-window of an MDI child.
     QWidget* outer() const;
 
+    // The control carrying that name ("txtDays", "lblBRTotal(5)", a menu
+    // item's name) on this window, or null. The window keeps a name index,
+    // built at the first lookup; a name it does not hold makes it look once
+    // more, for controls a window adds later.
+    QObject* control(const QString& objectName) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -102,6 +109,8 @@ private:
     QList<MenuItem*> menus_;
     QPointer<QMdiSubWindow> sub_;
     bool borderless_ = false;
+    mutable QHash<QString, QPointer<QObject>> names_;
+    void indexNames() const;
 };
 
 // The frame: a menu bar over the client area that holds the child windows.
@@ -162,6 +171,17 @@ private:
     static bool unloadImpl(Form* form, int mode, bool asked);
     static void registerForm(std::type_index t, Form* f);
 };
+
+// Windows by name. The program lists its windows once (name and accessor);
+// code and tests then reach any window by the name it carries.
+void registerWindow(const QString& name, std::function<Form&()> accessor);
+// The window of that name, created and loaded on first use exactly as its
+// accessor does; null for a name that no window carries.
+Form* formByName(const QString& name);
+// The window of that name if it is loaded; never loads it.
+Form* formIfLoaded(const QString& name);
+// The names of every registered window, in the order they were listed.
+QStringList windowNames();
 
 // Ends the program at once: no further handler runs, every window goes
 // without its handlers, and the event loop (if any) is asked to quit.

@@ -7,5 +7,6 @@
 #include "platform/forms.h"
 #include "platform/logfile.h"
 #include "platform/numbers.h"
+#include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

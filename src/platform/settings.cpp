@@ -13,6 +13,12 @@
 
 namespace rarizarez {
 
+const QString& appName() {
+    static const QString name = QStringLiteral("Rarizarez");
+    return name;
+}
+
+
 namespace {
 
 // Names keep their first spelling and are found without regard to case.

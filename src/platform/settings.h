@@ -9,6 +9,9 @@
 
 namespace rarizarez {
 
+// The application name under which the program keeps its settings.
+const QString& appName();
+
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 

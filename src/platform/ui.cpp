@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include "platform/numbers.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,7 +21,7 @@ Ui* g_ui = nullptr;
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 } // namespace
 
-QString appTitle() { return QStringLiteral("Rarizarez"); }
+QString appTitle() { return appName(); }
 
 Ui& ui() {
     static QtUi real;
@@ -38,6 +39,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 void Beep() { ui().beep(); }
+
+void refuseNumber() { MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly); }
 
 QString shortDateText(const QDate& date) {
     const QLocale locale = vb::userLocale();

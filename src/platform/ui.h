@@ -73,6 +73,9 @@ void setUi(Ui* service);
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 void Beep();
+// The answer to a text that is not a number: "Please enter a numeric value",
+// with an OK button only.
+void refuseNumber();
 
 // The locale's short date with a four-digit year (12/12/2026 in the United States).
 QString shortDateText(const QDate& date);

@@ -1,8 +1,10 @@
 #pragma once
-// The price list: every unit price beside the label that is its key in the
-// settings store. The boxes are the live price table the rooms read.
+// The price list window: every unit price beside the label that is its key
+// in the settings store. Its boxes show the program's price list (see
+// prices/pricelist.h), which the rooms read whether or not the window exists.
 
 #include "platform/platform.h"
+#include "prices/pricelist.h"
 
 namespace rarizarez {
 
@@ -11,28 +13,19 @@ class frmPricingForm : public Form {
 public:
     frmPricingForm();
 
-    void Form_Load() override;
     void Form_Unload(int& cancel) override;
     // The window itself (not one of its boxes) lost the focus.
     void Form_LostFocus();
 
-    // Fills every box from the settings store.
+    // Fills every row from the settings store.
     void LoadPrices();
     // Hands the prices to the rooms.
     void ReCalc();
 
-    // One pair of arrays: the price boxes and their labels, whose captions
-    // are the settings keys.
-    struct PriceGroup {
-        ControlArray<TextBox> frmPricingForm::*boxes;
-        ControlArray<Label> frmPricingForm::*labels;
-    };
-
-    // A price box's change, entry and exit, for every array.
-    void txtPrice_Change(const PriceGroup& group, int Index);
-    void txtPrice_GotFocus(const PriceGroup& group, int Index);
-    void txtPrice_LostFocus(const PriceGroup& group, int Index);
-    void txtUDIncrement_Change();
+    // A price box's entry and exit, for every array; its change is the
+    // price list's rule.
+    void txtPrice_GotFocus(PriceArray array, int Index);
+    void txtPrice_LostFocus(PriceArray array, int Index);
     void txtUDIncrement_GotFocus();
 
     ControlArray<TextBox> txtGlobal, txtKitchen, txtBath, txtBedrooms, txtLivingRoom, txtDiningRoom, txtDen,
@@ -44,8 +37,8 @@ public:
     TextBox* txtUDIncrement;
     Label* Label2;
 
-    // The text of the price box that last got the focus.
-    QString OldText;
+    ControlArray<TextBox>& boxes(PriceArray array);
+    ControlArray<Label>& labels(PriceArray array);
 };
 
 inline frmPricingForm& frmPricing() { return Forms::get<frmPricingForm>(); }

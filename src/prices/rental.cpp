@@ -6,7 +6,6 @@ namespace rarizarez {
 
 namespace {
 
-const QString kApp = QStringLiteral("Rarizarez");
 const QString kSection = QStringLiteral("RentalPrices");
 
 // The captions are the settings keys. The single letters stand where the
@@ -80,7 +79,7 @@ FormRentalForm::FormRentalForm() : Form(QStringLiteral("FormRental"), Kind::TopL
 
 void FormRentalForm::Form_Load() {
     for (int i = 0; i < RowCount; ++i)
-        txtRental[i]->setText(GetSetting(kApp, kSection, lblRental[i]->caption(), QStringLiteral("1")));
+        txtRental[i]->setText(GetSetting(appName(), kSection, lblRental[i]->caption(), QStringLiteral("1")));
 }
 
 void FormRentalForm::txtRental_Change(int Index) {
@@ -90,10 +89,10 @@ void FormRentalForm::txtRental_Change(int Index) {
     const bool number = vb::isNumeric(text) || text == QLatin1String(".");
     vars().IsNumber = vb::flag(number);
     if (number) {
-        SaveSetting(kApp, kSection, lblRental[Index]->caption(), text);
+        SaveSetting(appName(), kSection, lblRental[Index]->caption(), text);
         return;
     }
-    MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
+    refuseNumber();
     box->setText(OldText);
 }
 

@@ -3,6 +3,7 @@
 // writes, the paint line, the total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,7 +15,6 @@ public:
 
     void CalcBase();
     void TotalNumDays();
-    void txtDaysBase_Change();
     void txtPaint_Change();
 
     TextBox* txtPaint;
@@ -25,6 +25,12 @@ public:
     TextBox* txtBasePaintCost;
     ControlArray<Label> lblBasementTotal; // 0
     TextBox* txtDaysBase;
+
+    rooms::RoomLines& lines() { return lines_; }
+
+private:
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmBasementForm& frmBasement() { return Forms::get<frmBasementForm>(); }

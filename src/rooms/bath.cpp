@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
-#include "prices/pricing.h"
+#include "prices/pricelist.h"
 #include "rooms/layout.h"
 #include "rooms/roomwindow.h"
 
@@ -33,15 +33,13 @@ ControlArray<OptionButton> frmBathForm::*const kFloorOptions[4] = {
     &frmBathForm::optBath4Floor};
 ControlArray<Label> frmBathForm::*const kTotals[4] = {&frmBathForm::lblBath1Total, &frmBathForm::lblBath2Total,
                                                      &frmBathForm::lblBath3Total, &frmBathForm::lblBath4Total};
-ControlArray<Label> Form1Form::*const kCopies[4] = {&Form1Form::lblBath1Total, &Form1Form::lblBath2Total,
-                                                   &Form1Form::lblBath3Total, &Form1Form::lblBath4Total};
 
 const QString kAutoTip = QStringLiteral("Auto filled, you can also manually enter the price");
 const QString kCostTip = QStringLiteral("Enter the cost if needed");
 const QString kLinearTip = QStringLiteral("You can change the cost per linear foot here");
 
-std::function<QString()> bathRow(int i) { return priceRow(&frmPricingForm::txtBath, i); }
-std::function<QString()> globalRow(int i) { return priceRow(&frmPricingForm::txtGlobal, i); }
+std::function<QString()> bathRow(int i) { return priceText(PriceArray::Bath, i); }
+std::function<QString()> globalRow(int i) { return priceText(PriceArray::Global, i); }
 
 QFont boldFont(const char* family, double points) {
     QFont f(QString::fromLatin1(family));
@@ -343,7 +341,7 @@ Room frmBathForm::room() {
     r.calc = [this](int bathroom) { CalcBathroom(bathroom); };
     r.totalNumDays = [this] { TotalNumDays(); };
     r.grandTotal = [] { Form1().CalcTotal(); };
-    r.step = [] { return frmPricing().txtUDIncrement->text(); };
+    r.step = [] { return priceList().increment().text(); };
     return r;
 }
 
@@ -461,6 +459,15 @@ void frmBathForm::declareLines() {
         {b("txtNumBathCaulk"), b("txtTotalBathCaulk"), globalRow(16)},
     });
 
+    // Each bathroom's floor choice prices its floor from the price list's four floors.
+    ChoiceRow floors{{}, {}, b("txtBathFloorCost"), {}, b("txtBathFloorSF")};
+    for (const char* options : kFloorArrays)
+        floors.options.push_back({controlName(QString::fromLatin1(options), 0), controlName(QString::fromLatin1(options), 1),
+                                  controlName(QString::fromLatin1(options), 2), controlName(QString::fromLatin1(options), 3)});
+    for (int row = 0; row < 4; ++row)
+        floors.prices.push_back(asIs(globalRow(row)));
+    lines_.choices({floors});
+
     lines_.days(b("txtDays"));
 
     // A bathroom's total: 31 terms, added in this order.
@@ -478,17 +485,10 @@ void frmBathForm::declareLines() {
             b("txtBathTotalSwitches"),   b("txtTotalBathCaulk"),       b("txtMiscExp"),
             b("txtSink"),
         },
-        [this](int bathroom) { return (this->*kTotals[bathroom])[0]; },
-        [](int bathroom) { return (Form1().*kCopies[bathroom])[1]; },
-        {},
     });
 
     lines_.build();
 
-    optBathFloor.each([this](int k, OptionButton* o) { o->onClick = [this, k] { optBathFloor_Click(k); }; });
-    optBath2Floor.each([this](int k, OptionButton* o) { o->onClick = [this, k] { optBath2Floor_Click(k); }; });
-    optBath3Floor.each([this](int k, OptionButton* o) { o->onClick = [this, k] { optBath3Floor_Click(k); }; });
-    optBath4Floor.each([this](int k, OptionButton* o) { o->onClick = [this, k] { optBath4Floor_Click(k); }; });
 }
 
 // ---------------------------------------------------------------- procedures
@@ -521,25 +521,12 @@ void frmBathForm::bathVariables(int bathroom, const QString& floor) {
     // Names compare exactly: "Tile" is none of them.
     for (int row = 0; row < 4; ++row)
         if (floor == QLatin1String(kFloors[row])) {
-            txtBathFloorCost[bathroom]->setText(frmPricing().txtGlobal[row]->text());
+            lines_.priceChoice(0, bathroom, row);
             return;
         }
 }
 
-void frmBathForm::floorChosen(int bathroom, int Index) {
-    if (Index >= 0 && Index <= 3) {
-        QString floor = QString::fromLatin1(kFloors[Index]);
-        switch (bathroom) {
-        case 0: Bath1Variables(floor); break;
-        case 1: Bath2Variables(floor); break;
-        case 2: Bath3Variables(floor); break;
-        case 3: Bath4Variables(floor); break;
-        default: break;
-        }
-    }
-    if (!txtBathFloorSF[bathroom]->text().isEmpty())
-        CalcBathroom(bathroom);
-}
+void frmBathForm::floorChosen(int bathroom, int Index) { lines_.choose(0, bathroom, Index); }
 
 void frmBathForm::optBathFloor_Click(int Index) { floorChosen(0, Index); }
 void frmBathForm::optBath2Floor_Click(int Index) { floorChosen(1, Index); }
@@ -550,7 +537,7 @@ void frmBathForm::Form_Load() {
     vars().IsNumber = vb::True;
     for (int i = 0; i <= 3; ++i)
         lblBathPaintCost[i]->setCaption(vb::format(vars().BathPaintPrice[std::size_t(i)], QStringLiteral("0.00")));
-    placeRoomWindow(*this);
+    roomLoaded(*this);
 }
 
 } // namespace rarizarez

@@ -1,15 +1,11 @@
 #include "rooms/bedroom.h"
 
-#include "app/form1.h"
 #include "app/variables.h"
 #include "rooms/roomwindow.h"
 
 namespace rarizarez {
 
-namespace {
-// The main window's copy of each room's total.
-const int kCopyIndex[6] = {6, 7, 8, 9, 5, 0};
-} // namespace
+using namespace rooms;
 
 frmBedroomForm::frmBedroomForm() : Form(QStringLiteral("frmBedroom"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Bedrooms"));
@@ -26,46 +22,44 @@ frmBedroomForm::frmBedroomForm() : Form(QStringLiteral("frmBedroom"), Kind::MdiC
     for (int i = 0; i < 6; ++i) {
         QWidget* page = pages->addPage(QString::fromUtf8(names[i]));
         for (int p = 0; p < 4; ++p) {
-            auto* l = new Label(page, QString::fromUtf8(priceNames[p]), i, QStringLiteral("0.00"));
+            auto* l = new Label(page, QString::fromUtf8(priceNames[p]), i);
             l->setGeometry(160, 20 + p * 22, 60, 18);
-            l->onChange = [this, i] { calcBR(i); };
             (this->*prices[p]).set(i, l);
         }
-        auto* total = new Label(page, QStringLiteral("lblBRTotal"), i, QStringLiteral("0"));
+        auto* total = new Label(page, QStringLiteral("lblBRTotal"), i);
         total->setGeometry(9, 491, 200, 30);
         lblBRTotal.set(i, total);
-        auto* days = new TextBox(page, QStringLiteral("txtDays"), i, QStringLiteral("0"));
+        auto* days = new TextBox(page, QStringLiteral("txtDays"), i);
         days->setGeometry(521, 501, 50, 20);
-        days->onChange = [this, i] { txtDays_Change(i); };
-        days->onGotFocus = [days] { days->selectAllText(); };
         txtDays.set(i, days);
     }
+    placeholderLines(lines_,
+                     {paged("lblBRPaintCost", 0), paged("lblBRBaseboardCost", 0), paged("lblBRCrownCost", 0),
+                      paged("lblBRChairCost", 0)},
+                     "0.00", {paged("lblBRTotal", 0)}, paged("txtDays", 0));
 }
 
-void frmBedroomForm::Form_Load() {
-    vars().IsNumber = vb::True;
-    placeRoomWindow(*this);
+Room frmBedroomForm::room() {
+    Room r;
+    r.pages = 6;
+    r.maps = {{0, 1, 2, 3, 4, 5}};
+    r.emptyText = EmptyText::ZeroSilent;
+    r.calc = [this](int page) { lines_.calculate(page); };
+    r.totalNumDays = [this] { TotalNumDays(); };
+    r.grandTotal = grandTotal;
+    r.step = arrowStep;
+    return r;
 }
 
-void frmBedroomForm::calcBR(int Index) {
-    reportRoomTotal(0, lblBRTotal[Index], Form1().lblBRTotal[kCopyIndex[Index]]);
-}
+void frmBedroomForm::Form_Load() { roomLoaded(*this); }
 
-void frmBedroomForm::CalcBR1() { calcBR(0); }
-void frmBedroomForm::CalcBR2() { calcBR(1); }
-void frmBedroomForm::CalcBR3() { calcBR(2); }
-void frmBedroomForm::CalcBR4() { calcBR(3); }
-void frmBedroomForm::CalcBR5() { calcBR(4); }
-void frmBedroomForm::CalcBR6() { calcBR(5); }
+void frmBedroomForm::CalcBR1() { lines_.calculate(0); }
+void frmBedroomForm::CalcBR2() { lines_.calculate(1); }
+void frmBedroomForm::CalcBR3() { lines_.calculate(2); }
+void frmBedroomForm::CalcBR4() { lines_.calculate(3); }
+void frmBedroomForm::CalcBR5() { lines_.calculate(4); }
+void frmBedroomForm::CalcBR6() { lines_.calculate(5); }
 
-void frmBedroomForm::TotalNumDays() {
-    vars().BedroomDays = 0;
-    for (int i = 0; i <= 5; ++i)
-        vars().BedroomDays += roomAmount(txtDays[i]->text());
-}
-
-void frmBedroomForm::txtDays_Change(int Index) {
-    daysBoxChange(txtDays[Index], [this] { TotalNumDays(); });
-}
+void frmBedroomForm::TotalNumDays() { vars().BedroomDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

@@ -4,6 +4,7 @@
 // totals and the six days boxes.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -20,15 +21,17 @@ public:
     void CalcBR5();
     void CalcBR6();
     void TotalNumDays();
-    void txtDays_Change(int Index);
 
     // Index 0..5: "Bedroom 2".."Bedroom 5", "Master Bedroom", "Office".
     ControlArray<Label> lblBRPaintCost, lblBRBaseboardCost, lblBRCrownCost, lblBRChairCost;
     ControlArray<Label> lblBRTotal;
     ControlArray<TextBox> txtDays;
 
+    rooms::RoomLines& lines() { return lines_; }
+
 private:
-    void calcBR(int Index);
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmBedroomForm& frmBedroom() { return Forms::get<frmBedroomForm>(); }

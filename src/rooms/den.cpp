@@ -1,43 +1,46 @@
 #include "rooms/den.h"
 
-#include "app/form1.h"
 #include "app/variables.h"
 #include "rooms/roomwindow.h"
 
 namespace rarizarez {
 
+using namespace rooms;
+
 frmDenForm::frmDenForm() : Form(QStringLiteral("frmDen"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Den"));
     setClientSizeTw(11220, 8070);
 
-    Label* frmDenForm::*const prices[] = {&frmDenForm::lblDenPaintCost, &frmDenForm::lblDenBaseboardCost,
-                                      &frmDenForm::lblDenCrownCost, &frmDenForm::lblDenChairCost};
-    const char* names[] = {"lblDenPaintCost", "lblDenBaseboardCost", "lblDenCrownCost", "lblDenChairCost"};
-    for (int p = 0; p < 4; ++p) {
-        auto* l = new Label(this, QString::fromUtf8(names[p]), -1, QStringLiteral("0.00"));
-        l->setGeometry(160, 20 + p * 22, 60, 18);
-        l->onChange = [this] { CalcDen(); };
-        this->*prices[p] = l;
-    }
-    lblDenTotal.set(0, new Label(this, QStringLiteral("lblDenTotal"), 0, QStringLiteral("0")));
+    lblDenPaintCost = new Label(this, QStringLiteral("lblDenPaintCost"), -1);
+    lblDenPaintCost->setGeometry(160, 20, 60, 18);
+    lblDenBaseboardCost = new Label(this, QStringLiteral("lblDenBaseboardCost"), -1);
+    lblDenBaseboardCost->setGeometry(160, 42, 60, 18);
+    lblDenCrownCost = new Label(this, QStringLiteral("lblDenCrownCost"), -1);
+    lblDenCrownCost->setGeometry(160, 64, 60, 18);
+    lblDenChairCost = new Label(this, QStringLiteral("lblDenChairCost"), -1);
+    lblDenChairCost->setGeometry(160, 86, 60, 18);
+    lblDenTotal.set(0, new Label(this, QStringLiteral("lblDenTotal"), 0));
     lblDenTotal[0]->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"), -1, QStringLiteral("0"));
+    txtDays = new TextBox(this, QStringLiteral("txtDays"));
     txtDays->setGeometry(521, 501, 50, 20);
-    txtDays->onChange = [this] { txtDays_Change(); };
-    txtDays->onGotFocus = [this] { txtDays->selectAllText(); };
+
+    placeholderLines(lines_, {one("lblDenPaintCost"), one("lblDenBaseboardCost"), one("lblDenCrownCost"), one("lblDenChairCost")}, "0.00", {at("lblDenTotal", 0)}, one("txtDays"));
 }
 
-void frmDenForm::Form_Load() {
-    vars().IsNumber = vb::True;
-    placeRoomWindow(*this);
+Room frmDenForm::room() {
+    Room r;
+    r.emptyText = EmptyText::ZeroSilent;
+    r.calc = [this](int) { CalcDen(); };
+    r.totalNumDays = [this] { TotalNumDays(); };
+    r.grandTotal = grandTotal;
+    r.step = arrowStep;
+    return r;
 }
 
-void frmDenForm::CalcDen() { reportRoomTotal(0, lblDenTotal[0], Form1().lblDenTotal[1]); }
+void frmDenForm::Form_Load() { roomLoaded(*this); }
 
-void frmDenForm::TotalNumDays() { vars().DenDays = roomAmount(txtDays->text()); }
+void frmDenForm::CalcDen() { lines_.calculate(0); }
 
-void frmDenForm::txtDays_Change() {
-    daysBoxChange(txtDays, [this] { TotalNumDays(); });
-}
+void frmDenForm::TotalNumDays() { vars().DenDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

@@ -3,6 +3,7 @@
 // writes, the room total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,7 +15,6 @@ public:
 
     void CalcDen();
     void TotalNumDays();
-    void txtDays_Change();
 
     Label* lblDenPaintCost;
     Label* lblDenBaseboardCost;
@@ -22,6 +22,12 @@ public:
     Label* lblDenChairCost;
     ControlArray<Label> lblDenTotal; // 0
     TextBox* txtDays;
+
+    rooms::RoomLines& lines() { return lines_; }
+
+private:
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmDenForm& frmDen() { return Forms::get<frmDenForm>(); }

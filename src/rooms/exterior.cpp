@@ -1,43 +1,44 @@
 #include "rooms/exterior.h"
 
-#include "app/form1.h"
 #include "app/variables.h"
 #include "rooms/roomwindow.h"
 
 namespace rarizarez {
 
+using namespace rooms;
+
 frmExteriorForm::frmExteriorForm() : Form(QStringLiteral("frmExterior"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Exterior"));
     setClientSizeTw(11220, 8070);
 
-    Label* frmExteriorForm::*const prices[] = {&frmExteriorForm::lblExtPaintCost, &frmExteriorForm::lblExtSodCost,
-                                               &frmExteriorForm::lblSidingCost};
-    const char* names[] = {"lblExtPaintCost", "lblExtSodCost", "lblSidingCost"};
-    for (int p = 0; p < 3; ++p) {
-        auto* l = new Label(this, QString::fromUtf8(names[p]), -1, QStringLiteral("0.00"));
-        l->setGeometry(160, 20 + p * 22, 60, 18);
-        l->onChange = [this] { CalcExt(); };
-        this->*prices[p] = l;
-    }
-    lblExtTotal.set(0, new Label(this, QStringLiteral("lblExtTotal"), 0, QStringLiteral("0")));
+    lblExtPaintCost = new Label(this, QStringLiteral("lblExtPaintCost"), -1);
+    lblExtPaintCost->setGeometry(160, 20, 60, 18);
+    lblExtSodCost = new Label(this, QStringLiteral("lblExtSodCost"), -1);
+    lblExtSodCost->setGeometry(160, 42, 60, 18);
+    lblSidingCost = new Label(this, QStringLiteral("lblSidingCost"), -1);
+    lblSidingCost->setGeometry(160, 64, 60, 18);
+    lblExtTotal.set(0, new Label(this, QStringLiteral("lblExtTotal"), 0));
     lblExtTotal[0]->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"), -1, QStringLiteral("0"));
+    txtDays = new TextBox(this, QStringLiteral("txtDays"));
     txtDays->setGeometry(521, 501, 50, 20);
-    txtDays->onChange = [this] { txtDays_Change(); };
-    txtDays->onGotFocus = [this] { txtDays->selectAllText(); };
+
+    placeholderLines(lines_, {one("lblExtPaintCost"), one("lblExtSodCost"), one("lblSidingCost")}, "0.00", {at("lblExtTotal", 0)}, one("txtDays"));
 }
 
-void frmExteriorForm::Form_Load() {
-    vars().IsNumber = vb::True;
-    placeRoomWindow(*this);
+Room frmExteriorForm::room() {
+    Room r;
+    r.emptyText = EmptyText::ZeroSilent;
+    r.calc = [this](int) { CalcExt(); };
+    r.totalNumDays = [this] { TotalNumDays(); };
+    r.grandTotal = grandTotal;
+    r.step = arrowStep;
+    return r;
 }
 
-void frmExteriorForm::CalcExt() { reportRoomTotal(0, lblExtTotal[0], Form1().lblExtTotal[1]); }
+void frmExteriorForm::Form_Load() { roomLoaded(*this); }
 
-void frmExteriorForm::TotalNumDays() { vars().ExteriorDays = roomAmount(txtDays->text()); }
+void frmExteriorForm::CalcExt() { lines_.calculate(0); }
 
-void frmExteriorForm::txtDays_Change() {
-    daysBoxChange(txtDays, [this] { TotalNumDays(); });
-}
+void frmExteriorForm::TotalNumDays() { vars().ExteriorDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

@@ -3,6 +3,7 @@
 // writes, the room total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,13 +15,18 @@ public:
 
     void CalcExt();
     void TotalNumDays();
-    void txtDays_Change();
 
     Label* lblExtPaintCost;
     Label* lblExtSodCost;
     Label* lblSidingCost;
     ControlArray<Label> lblExtTotal; // 0
     TextBox* txtDays;
+
+    rooms::RoomLines& lines() { return lines_; }
+
+private:
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmExteriorForm& frmExterior() { return Forms::get<frmExteriorForm>(); }

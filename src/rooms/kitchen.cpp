@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "app/variables.h"
-#include "prices/pricing.h"
+#include "prices/pricelist.h"
 #include "rooms/layout.h"
 #include "rooms/roomwindow.h"
 
@@ -17,8 +17,8 @@ namespace {
 const QString kPriceTip = QStringLiteral("You can manually change the price here");
 const QString kLinearTip = QStringLiteral("You can change the cost per linear foot here");
 
-std::function<QString()> kitchenRow(int i) { return priceRow(&frmPricingForm::txtKitchen, i); }
-std::function<QString()> globalRow(int i) { return priceRow(&frmPricingForm::txtGlobal, i); }
+std::function<QString()> kitchenRow(int i) { return priceText(PriceArray::Kitchen, i); }
+std::function<QString()> globalRow(int i) { return priceText(PriceArray::Global, i); }
 
 } // namespace
 
@@ -322,7 +322,7 @@ Room frmKitchenForm::room() {
     r.calc = [this](int) { CalcKit(); };
     r.totalNumDays = [this] { TotalNumDays(); };
     r.grandTotal = [] { Form1().CalcTotal(); };
-    r.step = [] { return frmPricing().txtUDIncrement->text(); };
+    r.step = [] { return priceList().increment().text(); };
     return r;
 }
 
@@ -436,6 +436,17 @@ void frmKitchenForm::declareLines() {
         {one("txtNumKitCaulk"), one("txtTotalKitCaulk"), globalRow(16)},
     });
 
+    // The floor choice prices the floor line from the price list's four floors.
+    lines_.choices({{
+        {{"optKitFloor(0)", "optKitFloor(1)", "optKitFloor(2)", "optKitFloor(3)"}},
+        {asIs(globalRow(0)), asIs(globalRow(1)), asIs(globalRow(2)), asIs(globalRow(3))},
+        one("lblKitFloorCost"),
+        shared(&Variables::KitFloorPrice),
+        one("txtKitFloorSF"),
+        // Choosing a floor also takes the door and drawer prices from their labels again.
+        [this](int) { cabinetPrices(); },
+    }});
+
     lines_.days(one("txtDays"));
 
     // The kitchen total: 34 terms, added in this order.
@@ -454,15 +465,11 @@ void frmKitchenForm::declareLines() {
             one("txtTotalKitCaulk"),       one("txtHood"),                 one("txtMiscExp"),
             one("txtKitAddCabinetsCost"),
         },
-        [this](int) { return lblKitchenTotal[0]; },
-        [](int) { return Form1().lblKitchenTotal[1]; },
-        {},
     });
 
     lines_.build();
 
     optKitCounter.each([this](int i, OptionButton* o) { o->onClick = [this, i] { optKitCounter_Click(i); }; });
-    optKitFloor.each([this](int i, OptionButton* o) { o->onClick = [this, i] { optKitFloor_Click(i); }; });
     optCabinets.each([this](int i, OptionButton* o) { o->onClick = [this, i] { optCabinets_Click(i); }; });
 }
 
@@ -479,18 +486,13 @@ void frmKitchenForm::optKitCounter_Click(int Index) {
     // "None" costs nothing.
     static const int rows[] = {0, 1, 2, 3, 16};
     if (Index >= 0 && Index <= 4)
-        txtCounterTotal->setText(frmPricing().txtKitchen[rows[Index]]->text());
+        txtCounterTotal->setText(priceList().text(PriceArray::Kitchen, rows[Index]));
     else if (Index == 5)
         txtCounterTotal->setText(QStringLiteral("0"));
     CalcKit();
 }
 
-void frmKitchenForm::optKitFloor_Click(int Index) {
-    static const char* floors[] = {"laminate", "hardwood", "tile", "linolium"};
-    KitVariables(Index >= 0 && Index <= 3 ? QString::fromLatin1(floors[Index]) : QString(), QString());
-    if (!txtKitFloorSF->text().isEmpty())
-        CalcKit();
-}
+void frmKitchenForm::optKitFloor_Click(int Index) { lines_.choose(0, 0, Index); }
 
 void frmKitchenForm::optCabinets_Click(int Index) {
     static const char* works[] = {"Reface", "Repaint", "Replace"};
@@ -507,29 +509,35 @@ void frmKitchenForm::enableCabinetLines(bool doorsAndDrawers) {
 }
 
 void frmKitchenForm::KitVariables(const QString& floor, const QString& cabinets) {
-    frmPricingForm& prices = frmPricing();
     // Floor names compare exactly: "Laminate" is none of them.
     static const char* floors[] = {"laminate", "hardwood", "tile", "linolium"};
+    int chosen = -1;
     for (int i = 0; i < 4; ++i)
-        if (floor == QLatin1String(floors[i])) {
-            lblKitFloorCost->setCaption(prices.txtGlobal[i]->text());
-            break;
-        }
-    // A caption without a reading (a price row holding a lone ".") prices at 0.
-    vars().KitFloorPrice = vb::cdblOr(lblKitFloorCost->caption(), 0.0);
+        if (floor == QLatin1String(floors[i]))
+            chosen = i;
+    if (chosen >= 0) {
+        lines_.priceChoice(0, 0, chosen);
+    } else {
+        // A caption without a reading (a price row holding a lone ".") prices at 0.
+        vars().KitFloorPrice = vb::cdblOr(lblKitFloorCost->caption(), 0.0);
+    }
 
     if (cabinets == QLatin1String("Reface") || cabinets == QLatin1String("Repaint")) {
         const bool reface = cabinets == QLatin1String("Reface");
-        lblKitCabDoorCost->setCaption(prices.txtKitchen[reface ? 9 : 8]->text());
-        lblKitCabDrawerCost->setCaption(prices.txtKitchen[reface ? 6 : 5]->text());
+        lblKitCabDoorCost->setCaption(priceList().text(PriceArray::Kitchen, reface ? 9 : 8));
+        lblKitCabDrawerCost->setCaption(priceList().text(PriceArray::Kitchen, reface ? 6 : 5));
         enableCabinetLines(true);
         txtCabReplaceCost->setText(QStringLiteral("0"));
     } else if (cabinets == QLatin1String("Replace")) {
-        txtCabReplaceCost->setText(prices.txtKitchen[4]->text());
+        txtCabReplaceCost->setText(priceList().text(PriceArray::Kitchen, 4));
         txtKitCabDoor->setText(QStringLiteral("0"));
         txtKitCabDrawer->setText(QStringLiteral("0"));
         enableCabinetLines(false);
     }
+    cabinetPrices();
+}
+
+void frmKitchenForm::cabinetPrices() {
     vars().KitCabDoorPrice = vb::cdblOr(lblKitCabDoorCost->caption(), 0.0);
     vars().KitCabDrawerPrice = vb::cdblOr(lblKitCabDrawerCost->caption(), 0.0);
 }
@@ -539,7 +547,7 @@ void frmKitchenForm::Form_Load() {
     enableCabinetLines(!optCabinets[2]->value());
     // Shows 0 until the hand-over brings the price list's paint price.
     lblKitPaintCost->setCaption(vb::cstr(vars().KitPaintPrice));
-    placeRoomWindow(*this);
+    roomLoaded(*this);
 }
 
 } // namespace rarizarez

@@ -104,6 +104,8 @@ private:
     void declareLines();
     // Enables the door and drawer lines and disables the replacement box, or the reverse.
     void enableCabinetLines(bool doorsAndDrawers);
+    // The door and drawer prices read from their labels.
+    void cabinetPrices();
     rooms::Room room();
 
     rooms::RoomLines lines_{this, room()};

@@ -1,7 +1,5 @@
 #include "rooms/layout.h"
 
-#include "prices/pricing.h"
-
 namespace rarizarez::rooms {
 
 TextBox* box(QWidget* parent, const char* name, int left, int top, int width, const QString& tip, int index) {
@@ -55,10 +53,6 @@ void locked(TextBox* b, bool tabStop) {
     b->setLocked(true);
     if (!tabStop)
         b->setTabStop(false);
-}
-
-std::function<QString()> priceRow(ControlArray<TextBox> frmPricingForm::*rows, int i) {
-    return [rows, i] { return (frmPricing().*rows)[i]->text(); };
 }
 
 } // namespace rarizarez::rooms

@@ -9,10 +9,6 @@
 
 #include <functional>
 
-namespace rarizarez {
-class frmPricingForm;
-}
-
 namespace rarizarez::rooms {
 
 // An entry box, its text centred.
@@ -30,8 +26,5 @@ Frame* frame(QWidget* parent, const char* name, const char* caption, int left, i
              int index = -1);
 // A box only the program writes; `tabStop` false also keeps the Tab key out.
 void locked(TextBox* b, bool tabStop);
-
-// A row of the price list, read when the line needs it.
-std::function<QString()> priceRow(ControlArray<TextBox> frmPricingForm::*rows, int i);
 
 } // namespace rarizarez::rooms

@@ -1,34 +1,19 @@
 #include "rooms/lines.h"
 
 #include "platform/numbers.h"
-#include "platform/ui.h"
+#include "platform/registry.h"
+#include "rooms/catalogue.h"
 
 #include <stdexcept>
 
 namespace rarizarez::rooms {
-
-namespace {
-const QString kLineFormat = QStringLiteral("###0.00");
-const QString kZero = QStringLiteral("0");
-
-// Texts that no test guards count as nothing rather than stopping a sum.
-double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
-
-// Puts "0" in place of a text the box cannot keep. The caret goes after it,
-// so that what the user goes on typing follows the 0 instead of preceding it
-// ("$" then "1,250" reads 1250, not 12500).
-void zero(TextBox* box) {
-    box->setText(kZero);
-    box->setCursorPosition(int(box->text().size()));
-}
-} // namespace
 
 PriceText asIs(std::function<QString()> text) {
     return [text = std::move(text)](int) { return text(); };
 }
 
 PriceText lineFormatted(std::function<QString()> text) {
-    return [text = std::move(text)](int) { return vb::format(text(), kLineFormat); };
+    return [text = std::move(text)](int) { return vb::format(text(), QStringLiteral("###0.00")); };
 }
 
 PriceText fixedAmount(const char* amount) {
@@ -41,7 +26,7 @@ SharedPrice shared(double Variables::*value) {
     return [value](int) -> double& { return vars().*value; };
 }
 
-RoomLines::RoomLines(QWidget* window, Room room) : window_(window), room_(std::move(room)) {}
+RoomLines::RoomLines(Form* window, Room room) : window_(window), room_(std::move(room)) {}
 
 void RoomLines::boxes(std::vector<BoxRow> rows) { boxes_.insert(boxes_.end(), rows.begin(), rows.end()); }
 void RoomLines::ticks(std::vector<TickRow> rows) { ticks_.insert(ticks_.end(), rows.begin(), rows.end()); }
@@ -52,6 +37,7 @@ void RoomLines::counts(std::vector<CountRow> rows) { counts_.insert(counts_.end(
 void RoomLines::finishing(std::vector<FinishRow> rows) {
     finishing_.insert(finishing_.end(), rows.begin(), rows.end());
 }
+void RoomLines::choices(std::vector<ChoiceRow> rows) { choices_.insert(choices_.end(), rows.begin(), rows.end()); }
 void RoomLines::days(Ctl box) { days_ = std::move(box); }
 void RoomLines::sum(SumTable table) { sum_ = std::move(table); }
 
@@ -67,7 +53,7 @@ QString RoomLines::objectName(const Ctl& c, int page) const {
 QWidget* RoomLines::find(const Ctl& c, int page) const {
     if (c.empty())
         return nullptr;
-    return byName_.value(objectName(c, page));
+    return qobject_cast<QWidget*>(window_->control(objectName(c, page)));
 }
 
 QWidget* RoomLines::require(const Ctl& c, int page) const {
@@ -82,6 +68,24 @@ TextRef RoomLines::ref(const Ctl& c, int page) const {
     return {qobject_cast<TextBox*>(w), qobject_cast<Label*>(w)};
 }
 
+TextRef RoomLines::textRef(const Ctl& c, int page) const {
+    QWidget* w = require(c, page);
+    TextRef r{qobject_cast<TextBox*>(w), qobject_cast<Label*>(w)};
+    if (!r)
+        throw std::logic_error("room line needs a text box or label: " + objectName(c, page).toStdString());
+    return r;
+}
+
+TextBox* RoomLines::textBox(const Ctl& c, int page) const {
+    auto* b = qobject_cast<TextBox*>(require(c, page));
+    if (!b)
+        throw std::logic_error("room line needs a text box: " + objectName(c, page).toStdString());
+    return b;
+}
+
+// A single control in a window of several pages belongs to page 0.
+int RoomLines::pagesOf(const Ctl& c) const { return c.map == Ctl::Single || c.map == Ctl::Fixed ? 1 : room_.pages; }
+
 void RoomLines::install(Handler& slot, Handler handler, const QString& what) {
     // Two tables claiming the same event is a fault in the tables.
     if (slot)
@@ -89,29 +93,33 @@ void RoomLines::install(Handler& slot, Handler handler, const QString& what) {
     slot = std::move(handler);
 }
 
+Label* RoomLines::totalLabel(int page) const {
+    if (sum_.total)
+        return sum_.total(page);
+    const RoomTotal* t = totalOf(window_->objectName(), page);
+    return t ? qobject_cast<Label*>(window_->control(t->own.objectName())) : nullptr;
+}
+
+Label* RoomLines::copyLabel(int page) const {
+    if (sum_.copy)
+        return sum_.copy(page);
+    const RoomTotal* t = totalOf(window_->objectName(), page);
+    return t ? qobject_cast<Label*>(resolve(t->copy)) : nullptr;
+}
+
 // ---------------------------------------------------------------- building
 void RoomLines::build() {
-    byName_.clear();
-    for (QWidget* w : window_->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty())
-            byName_.insert(w->objectName(), w);
+    writeInitialTexts();
+    findPageLines();
+    buildBoxes();
+    buildTicks();
+    buildQuantities();
+    buildFinishing();
+    buildChoices();
+    buildDays();
+}
 
-    // A single control in a window of several pages belongs to page 0.
-    auto pagesOf = [this](const Ctl& c) { return c.map == Ctl::Single || c.map == Ctl::Fixed ? 1 : room_.pages; };
-    auto textRef = [this](const Ctl& c, int page) {
-        QWidget* w = require(c, page);
-        TextRef r{qobject_cast<TextBox*>(w), qobject_cast<Label*>(w)};
-        if (!r)
-            throw std::logic_error("room line needs a text box or label: " + objectName(c, page).toStdString());
-        return r;
-    };
-    auto textBox = [this](const Ctl& c, int page) {
-        auto* b = qobject_cast<TextBox*>(require(c, page));
-        if (!b)
-            throw std::logic_error("room line needs a text box: " + objectName(c, page).toStdString());
-        return b;
-    };
-
+void RoomLines::writeInitialTexts() {
     // Initial texts first, so that no handler sees a design text.
     for (const BoxRow& row : boxes_)
         for (int p = 0; p < pagesOf(row.box); ++p) {
@@ -121,7 +129,9 @@ void RoomLines::build() {
             else
                 r.label->setDesignCaption(QString::fromLatin1(row.initial));
         }
+}
 
+void RoomLines::findPageLines() {
     // The lines of each page, found once.
     pages_.assign(std::size_t(room_.pages), Page{});
     for (int p = 0; p < room_.pages; ++p) {
@@ -152,13 +162,21 @@ void RoomLines::build() {
             if (p < pagesOf(term))
                 page.terms.push_back(textRef(term, p));
     }
+}
 
+void RoomLines::buildBoxes() {
     for (const BoxRow& row : boxes_) {
         for (int p = 0; p < pagesOf(row.box); ++p) {
             const QString name = objectName(row.box, p);
-            TextBox* box = qobject_cast<TextBox*>(require(row.box, p));
+            QWidget* w = require(row.box, p);
             if (row.edit == Edit::None && !row.reformats)
                 continue;
+            // A label's change can only recalculate.
+            if (auto* label = qobject_cast<Label*>(w); label && row.edit == Edit::CalcOnly && !row.reformats) {
+                install(label->onChange, [this, p] { room_.calc(p); }, name);
+                continue;
+            }
+            auto* box = qobject_cast<TextBox*>(w);
             if (!box)
                 throw std::logic_error("room line needs a text box: " + name.toStdString());
             const QuantityLine* paint = nullptr;
@@ -171,16 +189,16 @@ void RoomLines::build() {
                 install(box->onChange, [this, box, form = row.edit, p, paint] { validate(box, form, p, paint); },
                         name);
                 break;
-            case Edit::CalcOnly:
-                install(box->onChange, [this, p] { room_.calc(p); }, name);
-                break;
+            case Edit::CalcOnly: install(box->onChange, [this, p] { room_.calc(p); }, name); break;
             case Edit::None: break;
             }
             if (row.reformats)
                 install(box->onLostFocus, [this, box] { reformat(box); }, name + QStringLiteral(" leaving"));
         }
     }
+}
 
+void RoomLines::buildTicks() {
     for (const TickRow& row : ticks_)
         for (int p = 0; p < pagesOf(row.check); ++p) {
             auto* check = qobject_cast<CheckBox*>(require(row.check, p));
@@ -193,7 +211,9 @@ void RoomLines::build() {
                     },
                     objectName(row.check, p));
         }
+}
 
+void RoomLines::buildQuantities() {
     for (int p = 0; p < room_.pages; ++p) {
         Page& page = pages_[std::size_t(p)];
         std::size_t i = 0;
@@ -211,134 +231,44 @@ void RoomLines::build() {
             install(ud->onUpClick, [this, line] { arrow(*line, +1); }, objectName(row.arrows, p));
             install(ud->onDownClick, [this, line] { arrow(*line, -1); }, objectName(row.arrows, p));
         }
+    }
+}
+
+void RoomLines::buildFinishing() {
+    for (Page& page : pages_)
         for (const FinishLine& line : page.finishing) {
             const FinishLine* f = &line;
             install(line.count.box->onChange, [this, f] { finishCount(*f); }, line.count.box->objectName());
         }
-        if (!days_.empty() && p < pagesOf(days_)) {
-            TextBox* box = textBox(days_, p);
-            page.days.box = box;
-            install(box->onChange, [this, box] { daysChanged(box); }, objectName(days_, p));
-            install(box->onGotFocus, [box] { box->selectAllText(); }, objectName(days_, p) + QStringLiteral(" focus"));
+}
+
+void RoomLines::buildChoices() {
+    for (std::size_t r = 0; r < choices_.size(); ++r) {
+        const ChoiceRow& row = choices_[r];
+        for (int p = 0; p < int(row.options.size()); ++p) {
+            textRef(row.unitPrice, p);
+            textBox(row.quantity, p);
+            for (int k = 0; k < int(row.options[std::size_t(p)].size()); ++k) {
+                const QString name = row.options[std::size_t(p)][std::size_t(k)];
+                auto* option = qobject_cast<OptionButton*>(window_->control(name));
+                if (!option)
+                    throw std::logic_error("choice line needs an option button: " + name.toStdString());
+                install(option->onClick, [this, r, p, k] { choose(r, p, k); }, name);
+            }
         }
     }
 }
 
-// ---------------------------------------------------------------- line kinds
-void RoomLines::refuse(TextBox* box) {
-    MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly);
-    zero(box);
-}
-
-bool RoomLines::admit(TextBox* box, const QString& text, bool number) {
-    // The window's rule for the empty text decides whether it passes as "0".
-    const bool emptyAsZero = !number && text.isEmpty() && room_.emptyText == EmptyText::ZeroSilent;
-    vars().IsNumber = vb::flag(number || emptyAsZero);
-    if (!number && !emptyAsZero) {
-        refuse(box);
-        return false;
+void RoomLines::buildDays() {
+    if (days_.empty())
+        return;
+    for (int p = 0; p < pagesOf(days_); ++p) {
+        Page& page = pages_[std::size_t(p)];
+        TextBox* box = textBox(days_, p);
+        page.days.box = box;
+        install(box->onChange, [this, box] { daysChanged(box); }, objectName(days_, p));
+        install(box->onGotFocus, [box] { box->selectAllText(); }, objectName(days_, p) + QStringLiteral(" focus"));
     }
-    if (emptyAsZero)
-        zero(box);
-    return true;
-}
-
-void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* paint) {
-    const QString text = box->text();
-    if (form == Edit::Cost && text == QLatin1String("$")) {
-        zero(box);
-        room_.calc(page);
-        return;
-    }
-    if (!admit(box, text, vb::isNumeric(text)))
-        return;
-    if (paint)
-        pricePaint(*paint);
-    room_.calc(page);
-}
-
-void RoomLines::reformat(TextBox* box) { box->setText(vb::format(box->text(), kLineFormat)); }
-
-void RoomLines::tick(CheckBox* check, const TextRef& box, const PriceText& price, const QString& cleared, int page) {
-    box.set(check->value() == CheckBox::Checked ? price(check->index()) : cleared);
-    room_.calc(page);
-}
-
-void RoomLines::pricePaint(const QuantityLine& line) {
-    // Priced from the label's two-decimal caption, not the shared value.
-    const double cost = reading(line.quantity.get()) * reading(line.unitPrice.get());
-    line.total.set(vb::format(cost, kLineFormat));
-}
-
-void RoomLines::arrow(const QuantityLine& line, int sign) {
-    if (vb::val(line.quantity.get()) < 1)
-        return;
-    const double step = room_.step ? reading(room_.step()) : 0.0;
-    double& price = line.price(line.page);
-    price = sign > 0 ? price + step : price - step;
-    line.unitPrice.set(vb::format(price, kLineFormat));
-    if (line.priced == Priced::ByQuantity)
-        pricePaint(line);
-    room_.calc(line.page);
-}
-
-void RoomLines::finishCount(const FinishLine& line) {
-    const QString text = line.count.get();
-    if (text.isEmpty()) {
-        zero(line.count.box);
-        return;
-    }
-    line.total.set(vb::cstr(reading(text) * reading(line.price())));
-    line.total.set(vb::format(line.total.get(), kLineFormat));
-    room_.calc(line.page);
-}
-
-void RoomLines::daysChanged(TextBox* box) {
-    const QString text = box->text();
-    const bool lonePoint = text == QLatin1String(".");
-    if (!admit(box, text, vb::isNumeric(text) || lonePoint))
-        return;
-    if (lonePoint)
-        return;
-    if (room_.totalNumDays)
-        room_.totalNumDays();
-    if (room_.grandTotal)
-        room_.grandTotal();
-}
-
-double RoomLines::daysTotal() const {
-    double days = 0;
-    for (const Page& page : pages_)
-        if (page.days)
-            days += reading(page.days.get());
-    return days;
-}
-
-// ---------------------------------------------------------------- room total
-void RoomLines::calculate(int page) {
-    Page& lines = pages_.at(std::size_t(page));
-    ++lines.calculations;
-    for (const Measured& m : lines.measured) {
-        const double product = reading(m.unitPrice.get()) * reading(m.quantity.get());
-        // Through the plain text: the product to 15 significant digits.
-        m.total.set(vb::format(vb::val(vb::cstr(product)), kLineFormat));
-    }
-    for (const Counted& c : lines.counted)
-        c.total.set(vb::format(reading(c.price.get()) * vb::val(c.count.get()), kLineFormat));
-    if (sum_.beforeSum)
-        sum_.beforeSum(page);
-    double total = 0;
-    for (const TextRef& term : lines.terms)
-        total += reading(term.get());
-    Label* own = sum_.total ? sum_.total(page) : nullptr;
-    if (own) {
-        own->setCaption(vb::formatCurrency(total));
-        if (sum_.copy)
-            if (Label* copy = sum_.copy(page))
-                copy->setCaption(own->caption());
-    }
-    if (room_.grandTotal)
-        room_.grandTotal();
 }
 
 } // namespace rarizarez::rooms

@@ -15,11 +15,15 @@
 // array and an index map: the map gives each page's first index, and the
 // line adds its slot (bathroom b's second window is txtBathWindowCost(2b+1)).
 // Every handler knows its page and runs that page's calculation only.
+//
+// Controls are found through the window's name index (Form::control); the
+// room's total label and its copy on the main window come from the room
+// catalogue unless the sum table names them.
 
 #include "app/variables.h"
 #include "platform/controls.h"
+#include "platform/forms.h"
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -124,13 +128,27 @@ struct FinishRow {
     std::function<QString()> price;
 };
 
+// A choice of options that prices a line (a floor): choosing option k
+// writes the option's price into the line's unit price and, where the line
+// keeps a shared unit price, sets it to what the unit price now reads; then
+// the page is calculated if its quantity box is not empty.
+struct ChoiceRow {
+    std::vector<std::vector<QString>> options; // [page][k]: the option buttons' object names
+    std::vector<PriceText> prices;             // [k]: the price written for option k
+    Ctl unitPrice;                             // label or text box
+    SharedPrice price;                         // none: the unit price is all there is
+    Ctl quantity;
+    std::function<void(int page)> afterPricing = {}; // the room's own step after the price, if any
+};
+
 // The room total: derived lines, an optional hook, the terms in order, the
 // total label and its copy on the main window.
 struct SumTable {
     std::vector<Ctl> terms;
-    std::function<Label*(int page)> total;
-    std::function<Label*(int page)> copy;
-    std::function<void(int page)> beforeSum; // derived lines of a room's own
+    // The room's total label and its copy; empty: the room catalogue's.
+    std::function<Label*(int page)> total = {};
+    std::function<Label*(int page)> copy = {};
+    std::function<void(int page)> beforeSum = {}; // derived lines of a room's own
 };
 
 // A quantity line and a finishing-touch line as found on one page.
@@ -159,7 +177,7 @@ struct Room {
 
 class RoomLines {
 public:
-    RoomLines(QWidget* window, Room room);
+    RoomLines(Form* window, Room room);
     RoomLines(const RoomLines&) = delete;
     RoomLines& operator=(const RoomLines&) = delete;
 
@@ -168,6 +186,7 @@ public:
     void quantities(std::vector<QuantityRow> rows);
     void counts(std::vector<CountRow> rows);
     void finishing(std::vector<FinishRow> rows);
+    void choices(std::vector<ChoiceRow> rows);
     void days(Ctl box);
     void sum(SumTable table);
 
@@ -195,6 +214,11 @@ public:
     void arrow(const QuantityLine& line, int sign);
     void finishCount(const FinishLine& line);
     void daysChanged(TextBox* box);
+    // Prices choice `row` of `page` with its option k (no option: the shared
+    // price only takes the unit price's reading again).
+    void priceChoice(std::size_t row, int page, int k);
+    // A click on option k: its price, then the page if it has a quantity.
+    void choose(std::size_t row, int page, int k);
     void refuse(TextBox* box);
     // Stores the numeric test in IsNumber; a refused text gets the message and
     // "0". Returns whether the handler goes on.
@@ -204,7 +228,22 @@ private:
     QWidget* find(const Ctl& c, int page) const;
     QWidget* require(const Ctl& c, int page) const;
     QString objectName(const Ctl& c, int page) const;
+    TextRef textRef(const Ctl& c, int page) const;
+    TextBox* textBox(const Ctl& c, int page) const;
+    int pagesOf(const Ctl& c) const;
     void install(Handler& slot, Handler handler, const QString& what);
+
+    // Building, one line kind at a time.
+    void writeInitialTexts();
+    void findPageLines();
+    void buildBoxes();
+    void buildTicks();
+    void buildQuantities();
+    void buildFinishing();
+    void buildChoices();
+    void buildDays();
+    Label* totalLabel(int page) const;
+    Label* copyLabel(int page) const;
 
     struct Measured {
         TextRef quantity, unitPrice, total;
@@ -220,17 +259,18 @@ private:
         std::vector<QuantityLine> paint;
         std::vector<QuantityLine> arrows;
         std::vector<FinishLine> finishing;
+        QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
 
-    QWidget* window_;
+    Form* window_;
     Room room_;
-    QHash<QString, QWidget*> byName_;
     std::vector<BoxRow> boxes_;
     std::vector<TickRow> ticks_;
     std::vector<QuantityRow> quantities_;
     std::vector<CountRow> counts_;
     std::vector<FinishRow> finishing_;
+    std::vector<ChoiceRow> choices_;
     Ctl days_;
     SumTable sum_;
     std::vector<Page> pages_;

@@ -1,43 +1,46 @@
 #include "rooms/livingroom.h"
 
-#include "app/form1.h"
 #include "app/variables.h"
 #include "rooms/roomwindow.h"
 
 namespace rarizarez {
 
+using namespace rooms;
+
 frmLivingRoomForm::frmLivingRoomForm() : Form(QStringLiteral("frmLivingRoom"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Living Room"));
     setClientSizeTw(11220, 8070);
 
-    Label* frmLivingRoomForm::*const prices[] = {&frmLivingRoomForm::lblLRPaintCost, &frmLivingRoomForm::lblLRBaseboardCost,
-                                      &frmLivingRoomForm::lblLRCrownCost, &frmLivingRoomForm::lblLRChairCost};
-    const char* names[] = {"lblLRPaintCost", "lblLRBaseboardCost", "lblLRCrownCost", "lblLRChairCost"};
-    for (int p = 0; p < 4; ++p) {
-        auto* l = new Label(this, QString::fromUtf8(names[p]), -1, QStringLiteral("0.00"));
-        l->setGeometry(160, 20 + p * 22, 60, 18);
-        l->onChange = [this] { CalcLR(); };
-        this->*prices[p] = l;
-    }
-    lblLRTotal.set(0, new Label(this, QStringLiteral("lblLRTotal"), 0, QStringLiteral("0")));
+    lblLRPaintCost = new Label(this, QStringLiteral("lblLRPaintCost"), -1);
+    lblLRPaintCost->setGeometry(160, 20, 60, 18);
+    lblLRBaseboardCost = new Label(this, QStringLiteral("lblLRBaseboardCost"), -1);
+    lblLRBaseboardCost->setGeometry(160, 42, 60, 18);
+    lblLRCrownCost = new Label(this, QStringLiteral("lblLRCrownCost"), -1);
+    lblLRCrownCost->setGeometry(160, 64, 60, 18);
+    lblLRChairCost = new Label(this, QStringLiteral("lblLRChairCost"), -1);
+    lblLRChairCost->setGeometry(160, 86, 60, 18);
+    lblLRTotal.set(0, new Label(this, QStringLiteral("lblLRTotal"), 0));
     lblLRTotal[0]->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"), -1, QStringLiteral("0"));
+    txtDays = new TextBox(this, QStringLiteral("txtDays"));
     txtDays->setGeometry(521, 501, 50, 20);
-    txtDays->onChange = [this] { txtDays_Change(); };
-    txtDays->onGotFocus = [this] { txtDays->selectAllText(); };
+
+    placeholderLines(lines_, {one("lblLRPaintCost"), one("lblLRBaseboardCost"), one("lblLRCrownCost"), one("lblLRChairCost")}, "0.00", {at("lblLRTotal", 0)}, one("txtDays"));
 }
 
-void frmLivingRoomForm::Form_Load() {
-    vars().IsNumber = vb::True;
-    placeRoomWindow(*this);
+Room frmLivingRoomForm::room() {
+    Room r;
+    r.emptyText = EmptyText::ZeroSilent;
+    r.calc = [this](int) { CalcLR(); };
+    r.totalNumDays = [this] { TotalNumDays(); };
+    r.grandTotal = grandTotal;
+    r.step = arrowStep;
+    return r;
 }
 
-void frmLivingRoomForm::CalcLR() { reportRoomTotal(0, lblLRTotal[0], Form1().lblLRTotal[1]); }
+void frmLivingRoomForm::Form_Load() { roomLoaded(*this); }
 
-void frmLivingRoomForm::TotalNumDays() { vars().LivingRoomDays = roomAmount(txtDays->text()); }
+void frmLivingRoomForm::CalcLR() { lines_.calculate(0); }
 
-void frmLivingRoomForm::txtDays_Change() {
-    daysBoxChange(txtDays, [this] { TotalNumDays(); });
-}
+void frmLivingRoomForm::TotalNumDays() { vars().LivingRoomDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

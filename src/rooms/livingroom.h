@@ -3,6 +3,7 @@
 // writes, the room total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,7 +15,6 @@ public:
 
     void CalcLR();
     void TotalNumDays();
-    void txtDays_Change();
 
     Label* lblLRPaintCost;
     Label* lblLRBaseboardCost;
@@ -22,6 +22,12 @@ public:
     Label* lblLRChairCost;
     ControlArray<Label> lblLRTotal; // 0
     TextBox* txtDays;
+
+    rooms::RoomLines& lines() { return lines_; }
+
+private:
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmLivingRoomForm& frmLivingRoom() { return Forms::get<frmLivingRoomForm>(); }

@@ -3,6 +3,7 @@
 // prices the hand-over writes, the total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,17 +15,17 @@ public:
 
     void CalcMisc();
     void TotalNumDays();
-    void txtDays_Change();
-    void txtDrywallCost_Change();
-    void txtInteriorWallCost_Change();
 
     TextBox* txtDrywallCost;
     TextBox* txtInteriorWallCost;
     ControlArray<Label> lblMiscTotal; // 0
     TextBox* txtDays;
 
+    rooms::RoomLines& lines() { return lines_; }
+
 private:
-    void priceChange(TextBox* box);
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmMiscForm& frmMisc() { return Forms::get<frmMiscForm>(); }

@@ -1,43 +1,46 @@
 #include "rooms/recroom.h"
 
-#include "app/form1.h"
 #include "app/variables.h"
 #include "rooms/roomwindow.h"
 
 namespace rarizarez {
 
+using namespace rooms;
+
 frmRecRoomForm::frmRecRoomForm() : Form(QStringLiteral("frmRecRoom"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Rec Room"));
     setClientSizeTw(11220, 8070);
 
-    Label* frmRecRoomForm::*const prices[] = {&frmRecRoomForm::lblRecPaintCost, &frmRecRoomForm::lblRecBaseboardCost,
-                                      &frmRecRoomForm::lblRecCrownCost, &frmRecRoomForm::lblRecChairCost};
-    const char* names[] = {"lblRecPaintCost", "lblRecBaseboardCost", "lblRecCrownCost", "lblRecChairCost"};
-    for (int p = 0; p < 4; ++p) {
-        auto* l = new Label(this, QString::fromUtf8(names[p]), -1, QStringLiteral("0.00"));
-        l->setGeometry(160, 20 + p * 22, 60, 18);
-        l->onChange = [this] { CalcRec(); };
-        this->*prices[p] = l;
-    }
-    lbRecTotal = new Label(this, QStringLiteral("lbRecTotal"), -1, QStringLiteral("0"));
+    lblRecPaintCost = new Label(this, QStringLiteral("lblRecPaintCost"), -1);
+    lblRecPaintCost->setGeometry(160, 20, 60, 18);
+    lblRecBaseboardCost = new Label(this, QStringLiteral("lblRecBaseboardCost"), -1);
+    lblRecBaseboardCost->setGeometry(160, 42, 60, 18);
+    lblRecCrownCost = new Label(this, QStringLiteral("lblRecCrownCost"), -1);
+    lblRecCrownCost->setGeometry(160, 64, 60, 18);
+    lblRecChairCost = new Label(this, QStringLiteral("lblRecChairCost"), -1);
+    lblRecChairCost->setGeometry(160, 86, 60, 18);
+    lbRecTotal = new Label(this, QStringLiteral("lbRecTotal"));
     lbRecTotal->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"), -1, QStringLiteral("0"));
+    txtDays = new TextBox(this, QStringLiteral("txtDays"));
     txtDays->setGeometry(521, 501, 50, 20);
-    txtDays->onChange = [this] { txtDays_Change(); };
-    txtDays->onGotFocus = [this] { txtDays->selectAllText(); };
+
+    placeholderLines(lines_, {one("lblRecPaintCost"), one("lblRecBaseboardCost"), one("lblRecCrownCost"), one("lblRecChairCost")}, "0.00", {one("lbRecTotal")}, one("txtDays"));
 }
 
-void frmRecRoomForm::Form_Load() {
-    vars().IsNumber = vb::True;
-    placeRoomWindow(*this);
+Room frmRecRoomForm::room() {
+    Room r;
+    r.emptyText = EmptyText::Refuse;
+    r.calc = [this](int) { CalcRec(); };
+    r.totalNumDays = [this] { TotalNumDays(); };
+    r.grandTotal = grandTotal;
+    r.step = arrowStep;
+    return r;
 }
 
-void frmRecRoomForm::CalcRec() { reportRoomTotal(0, lbRecTotal, Form1().lblRecTotal); }
+void frmRecRoomForm::Form_Load() { roomLoaded(*this); }
 
-void frmRecRoomForm::TotalNumDays() { vars().RecRoomDays = roomAmount(txtDays->text()); }
+void frmRecRoomForm::CalcRec() { lines_.calculate(0); }
 
-void frmRecRoomForm::txtDays_Change() {
-    daysBoxChange(txtDays, [this] { TotalNumDays(); });
-}
+void frmRecRoomForm::TotalNumDays() { vars().RecRoomDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

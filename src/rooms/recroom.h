@@ -3,6 +3,7 @@
 // writes, the room total and the days.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
 namespace rarizarez {
 
@@ -14,7 +15,6 @@ public:
 
     void CalcRec();
     void TotalNumDays();
-    void txtDays_Change();
 
     Label* lblRecPaintCost;
     Label* lblRecBaseboardCost;
@@ -22,6 +22,12 @@ public:
     Label* lblRecChairCost;
     Label* lbRecTotal;
     TextBox* txtDays;
+
+    rooms::RoomLines& lines() { return lines_; }
+
+private:
+    rooms::Room room();
+    rooms::RoomLines lines_{this, room()};
 };
 
 inline frmRecRoomForm& frmRecRoom() { return Forms::get<frmRecRoomForm>(); }

@@ -1,28 +1,33 @@
 #pragma once
-// What every room window shares with the main window: its place over the
-// room area, its days box, and the hand-over of its total.
+// What every room window shares with the main window: its load (placed over
+// the room area, taking the unit prices handed over while it was not loaded)
+// and the lines of a room whose items are not built yet.
 
 #include "platform/platform.h"
+#include "rooms/lines.h"
 
-#include <functional>
+#include <vector>
 
 namespace rarizarez {
 
-// Places a room window over the main window's room area, from the anchor
-// Form1.Shape2 (pixels of the main window) to twips of the frame's client area.
-void placeRoomWindow(Form& room);
+// The end of a room window's load: IsNumber set, the window placed over the
+// main window's room area from the anchor Form1.Shape2 (pixels of the main
+// window) in twips of the frame's client area, and the hand-over taken.
+void roomLoaded(Form& room);
 
-// The change of a room's days box: a refused text shows the message and
-// becomes "0"; a lone "." waits for its digits; a number runs
-// `totalNumDays` and then the grand total.
-void daysBoxChange(TextBox* box, const std::function<void()>& totalNumDays);
+namespace rooms {
 
-// A room's days or amount as a number: a text without a strict reading
-// (such as a lone ".") counts as 0.
-double roomAmount(const QString& text);
+// The grand total, the end of every room's recalculation.
+void grandTotal();
+// The price list's arrow step.
+QString arrowStep();
 
-// Shows a room total in the room's own label in the currency format, copies
-// it to the main window's label and runs the grand total.
-void reportRoomTotal(double total, Label* own, Label* copyOnForm1);
+// A room window whose items are not built yet: its unit-price labels (or
+// boxes) recalculate it, its total shows the room as nothing, its days box
+// feeds the days of work.
+void placeholderLines(RoomLines& lines, const std::vector<Ctl>& prices, const char* priceInitial,
+                      const std::vector<Ctl>& totals, Ctl days);
+
+} // namespace rooms
 
 } // namespace rarizarez

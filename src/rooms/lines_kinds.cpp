@@ -1,0 +1,161 @@
+// What each line kind does when its controls change.
+#include "rooms/lines.h"
+
+#include "platform/numbers.h"
+#include "platform/ui.h"
+
+namespace rarizarez::rooms {
+
+namespace {
+const QString kLineFormat = QStringLiteral("###0.00");
+const QString kZero = QStringLiteral("0");
+
+// Texts that no test guards count as nothing rather than stopping a sum.
+double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
+
+// Puts "0" in place of a text the box cannot keep. The caret goes after it,
+// so that what the user goes on typing follows the 0 instead of preceding it
+// ("$" then "1,250" reads 1250, not 12500).
+void zero(TextBox* box) {
+    box->setText(kZero);
+    box->setCursorPosition(int(box->text().size()));
+}
+} // namespace
+
+void RoomLines::refuse(TextBox* box) {
+    refuseNumber();
+    zero(box);
+}
+
+bool RoomLines::admit(TextBox* box, const QString& text, bool number) {
+    // The window's rule for the empty text decides whether it passes as "0".
+    const bool emptyAsZero = !number && text.isEmpty() && room_.emptyText == EmptyText::ZeroSilent;
+    vars().IsNumber = vb::flag(number || emptyAsZero);
+    if (!number && !emptyAsZero) {
+        refuse(box);
+        return false;
+    }
+    if (emptyAsZero)
+        zero(box);
+    return true;
+}
+
+void RoomLines::validate(TextBox* box, Edit form, int page, const QuantityLine* paint) {
+    const QString text = box->text();
+    if (form == Edit::Cost && text == QLatin1String("$")) {
+        zero(box);
+        room_.calc(page);
+        return;
+    }
+    if (!admit(box, text, vb::isNumeric(text)))
+        return;
+    if (paint)
+        pricePaint(*paint);
+    room_.calc(page);
+}
+
+void RoomLines::reformat(TextBox* box) { box->setText(vb::format(box->text(), kLineFormat)); }
+
+void RoomLines::tick(CheckBox* check, const TextRef& box, const PriceText& price, const QString& cleared, int page) {
+    box.set(check->value() == CheckBox::Checked ? price(check->index()) : cleared);
+    room_.calc(page);
+}
+
+void RoomLines::pricePaint(const QuantityLine& line) {
+    // Priced from the label's two-decimal caption, not the shared value.
+    const double cost = reading(line.quantity.get()) * reading(line.unitPrice.get());
+    line.total.set(vb::format(cost, kLineFormat));
+}
+
+void RoomLines::arrow(const QuantityLine& line, int sign) {
+    if (vb::val(line.quantity.get()) < 1)
+        return;
+    const double step = room_.step ? reading(room_.step()) : 0.0;
+    double& price = line.price(line.page);
+    price = sign > 0 ? price + step : price - step;
+    line.unitPrice.set(vb::format(price, kLineFormat));
+    if (line.priced == Priced::ByQuantity)
+        pricePaint(line);
+    room_.calc(line.page);
+}
+
+void RoomLines::finishCount(const FinishLine& line) {
+    const QString text = line.count.get();
+    if (text.isEmpty()) {
+        zero(line.count.box);
+        return;
+    }
+    line.total.set(vb::cstr(reading(text) * reading(line.price())));
+    line.total.set(vb::format(line.total.get(), kLineFormat));
+    room_.calc(line.page);
+}
+
+void RoomLines::priceChoice(std::size_t row, int page, int k) {
+    const ChoiceRow& choice = choices_.at(row);
+    const TextRef unitPrice = ref(choice.unitPrice, page);
+    if (k >= 0 && k < int(choice.prices.size()) && choice.prices[std::size_t(k)])
+        unitPrice.set(choice.prices[std::size_t(k)](k));
+    // A unit price without a reading (a price row holding a lone ".") prices at 0.
+    if (choice.price)
+        choice.price(page) = reading(unitPrice.get());
+    if (choice.afterPricing)
+        choice.afterPricing(page);
+}
+
+void RoomLines::choose(std::size_t row, int page, int k) {
+    priceChoice(row, page, k);
+    if (!ref(choices_.at(row).quantity, page).get().isEmpty())
+        room_.calc(page);
+}
+
+void RoomLines::daysChanged(TextBox* box) {
+    const QString text = box->text();
+    const bool lonePoint = text == QLatin1String(".");
+    if (!admit(box, text, vb::isNumeric(text) || lonePoint))
+        return;
+    if (lonePoint)
+        return;
+    if (room_.totalNumDays)
+        room_.totalNumDays();
+    if (room_.grandTotal)
+        room_.grandTotal();
+}
+
+double RoomLines::daysTotal() const {
+    double days = 0;
+    for (const Page& page : pages_)
+        if (page.days)
+            days += reading(page.days.get());
+    return days;
+}
+
+// ---------------------------------------------------------------- room total
+void RoomLines::calculate(int page) {
+    Page& lines = pages_.at(std::size_t(page));
+    ++lines.calculations;
+    for (const Measured& m : lines.measured) {
+        const double product = reading(m.unitPrice.get()) * reading(m.quantity.get());
+        // Through the plain text: the product to 15 significant digits.
+        m.total.set(vb::format(vb::val(vb::cstr(product)), kLineFormat));
+    }
+    for (const Counted& c : lines.counted)
+        c.total.set(vb::format(reading(c.price.get()) * vb::val(c.count.get()), kLineFormat));
+    if (sum_.beforeSum)
+        sum_.beforeSum(page);
+    double total = 0;
+    for (const TextRef& term : lines.terms)
+        total += reading(term.get());
+    if (!lines.total)
+        lines.total = totalLabel(page);
+    if (Label* own = lines.total) {
+        own->setCaption(vb::formatCurrency(total));
+        if (!lines.copy)
+            lines.copy = copyLabel(page);
+        if (Label* copy = lines.copy)
+            copy->setCaption(own->caption());
+    }
+    if (room_.grandTotal)
+        room_.grandTotal();
+}
+
+} // namespace rarizarez::rooms
