@@ -22,6 +22,7 @@ struct Registry {
     QList<std::type_index> order; // load order, for shutdown
     std::function<MdiFrame*()> frameProvider;
     std::function<void()> endHook; // none: the process ends
+    std::function<void(Form&)> loadObserver;
     QList<QPointer<QWidget>> unloaded; // deletion pending
 };
 
@@ -366,6 +367,13 @@ Form* formIfLoaded(const QString& name) {
 }
 
 QStringList windowNames() { return reg().names; }
+
+void Forms::setLoadObserver(std::function<void(Form&)> observer) { reg().loadObserver = std::move(observer); }
+
+void Forms::loaded(Form& form) {
+    if (reg().loadObserver)
+        reg().loadObserver(form);
+}
 
 void Forms::setFrameProvider(std::function<MdiFrame*()> provider) { reg().frameProvider = std::move(provider); }
 

@@ -143,6 +143,7 @@ public:
         registerForm(typeid(T), f);
         f->attachToFrame();
         f->Form_Load();
+        loaded(*f);
         return *f;
     }
     // The instance if loaded, else null; never loads.
@@ -167,7 +168,11 @@ public:
 
     static Form* find(std::type_index t);
 
+    // Sees every window at the end of its load (tests).
+    static void setLoadObserver(std::function<void(Form&)> observer);
+
 private:
+    static void loaded(Form& form);
     static bool unloadImpl(Form* form, int mode, bool asked);
     static void registerForm(std::type_index t, Form* f);
 };

@@ -41,20 +41,6 @@ const QString kLinearTip = QStringLiteral("You can change the cost per linear fo
 std::function<QString()> bathRow(int i) { return priceText(PriceArray::Bath, i); }
 std::function<QString()> globalRow(int i) { return priceText(PriceArray::Global, i); }
 
-QFont boldFont(const char* family, double points) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-// The "x" and "=" between the boxes of a row.
-void sign(QWidget* parent, const char* s, int left, int top) {
-    Label* l = text(parent, QString::fromLatin1(s), left, top, 150);
-    l->setFont(boldFont("Tahoma", 8.25));
-    l->setAlignment(Qt::AlignCenter);
-}
-
 template <class T> T* put(ControlArray<T>& array, int index, T* member) {
     array.set(index, member);
     return member;
@@ -269,54 +255,32 @@ void frmBathForm::buildPage(int i) {
         box(paint, "txtBathRemWallpaper", 2100, 1245, 1100, QStringLiteral("You can manually change the price here"), i));
 
     // "Finishing Touch": count and total of five items.
-    struct Finish {
-        const char* caption;
-        Boxes count;
-        const char* countName;
-        Boxes total;
-        const char* totalName;
-    };
-    static const Finish finishing[] = {
-        {"Outlet Covers", &frmBathForm::txtBathNumOutletCovers, "txtBathNumOutletCovers",
-         &frmBathForm::txtBathTotalOutletCovers, "txtBathTotalOutletCovers"},
-        {"Outlets", &frmBathForm::txtBathNumOutlets, "txtBathNumOutlets", &frmBathForm::txtBathTotalOutlets,
-         "txtBathTotalOutlets"},
-        {"Switches", &frmBathForm::txtBathNumSwitches, "txtBathNumSwitches", &frmBathForm::txtBathTotalSwitches,
-         "txtBathTotalSwitches"},
-        {"Switch Plates", &frmBathForm::txtBathNumSwitchPlates, "txtBathNumSwitchPlates",
-         &frmBathForm::txtBathTotalSwitchPlates, "txtBathTotalSwitchPlates"},
-        {"Caulk", &frmBathForm::txtNumBathCaulk, "txtNumBathCaulk", &frmBathForm::txtTotalBathCaulk, "txtTotalBathCaulk"},
-    };
     Frame* touch = frame(page, "", "Finishing Touch", 7845, 2775 + top0, 2715, 2850);
-    text(touch, QStringLiteral("Quantity"), 1140, 300, 780)->setAlignment(Qt::AlignCenter);
-    row = 0;
-    for (const Finish& f : finishing) {
-        const int top = 570 + row++ * 420;
-        text(touch, QString::fromLatin1(f.caption), 120, top + 30, 1100);
-        put(this->*f.count, i, box(touch, f.countName, 1230, top, 600, QStringLiteral("Enter the number needed"), i));
-        put(this->*f.total, i, box(touch, f.totalName, 1920, top, 700, kCostTip, i));
+    const std::vector<FinishingRow> rows = finishingRows(
+        touch, {{1140, 300, 780}, 570, 420, 120, 1100, 1230, 600, 1920, 700},
+        {{"Outlet Covers", "txtBathNumOutletCovers", "txtBathTotalOutletCovers"},
+         {"Outlets", "txtBathNumOutlets", "txtBathTotalOutlets"},
+         {"Switches", "txtBathNumSwitches", "txtBathTotalSwitches"},
+         {"Switch Plates", "txtBathNumSwitchPlates", "txtBathTotalSwitchPlates"},
+         {"Caulk", "txtNumBathCaulk", "txtTotalBathCaulk"}},
+        kCostTip, i);
+    const Boxes members[][2] = {{&frmBathForm::txtBathNumOutletCovers, &frmBathForm::txtBathTotalOutletCovers},
+                                {&frmBathForm::txtBathNumOutlets, &frmBathForm::txtBathTotalOutlets},
+                                {&frmBathForm::txtBathNumSwitches, &frmBathForm::txtBathTotalSwitches},
+                                {&frmBathForm::txtBathNumSwitchPlates, &frmBathForm::txtBathTotalSwitchPlates},
+                                {&frmBathForm::txtNumBathCaulk, &frmBathForm::txtTotalBathCaulk}};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        put(this->*members[r][0], i, rows[r].count);
+        put(this->*members[r][1], i, rows[r].total);
     }
 
     // Below the frames: the miscellaneous expense, the days and the total.
-    text(page, QStringLiteral("Miscellaneous Expense"), 2505, 6450 + top0, 2200);
-    put(txtMiscExp, i,
-        box(page, "txtMiscExp", 4755, 6405 + top0, 1050,
-            QStringLiteral("Manually enter a dollar amount for the miscellaneous expense"), i));
-    text(page, QStringLiteral("Description of Expense (50 Characters)"), 2505, 6720 + top0, 3315);
-    TextBox* descript =
-        put(txtMiscDescript, i, box(page, "txtMiscDescript", 2505, 6915 + top0, 3315, QStringLiteral("Manually enter a description"), i));
-    descript->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    descript->setMaxLength(50);
-    put(txtDays, i,
-        box(page, "txtDays", 7815, 7515 + top0, 600,
-            QStringLiteral("How long will this room take? .05 = 30 Minutes ; .1 = 1 hour ; 1 = 1 Day"), i));
-    text(page, QStringLiteral("Estimated Days to complete"), 8475, 7545 + top0, 2400);
-
-    auto* total = new Label(page, QString::fromLatin1(kTotalNames[i]), 0);
-    placeTw(total, 135, 7365 + top0, 5000, 510);
-    total->setFont(boldFont("Arial", 24));
-    total->setStyleSheet(QStringLiteral("color: red;"));
-    (this->*kTotals[i]).set(0, total);
+    const Expense expense = expenseBlock(page, {2505, 6450 + top0, 2200}, {4755, 6405 + top0, 1050},
+                                         {2505, 6720 + top0, 3315}, {2505, 6915 + top0, 3315}, i);
+    put(txtMiscExp, i, expense.amount);
+    put(txtMiscDescript, i, expense.description);
+    put(txtDays, i, daysBlock(page, "txtDays", {7815, 7515 + top0, 600}, {8475, 7545 + top0, 2400}, i));
+    (this->*kTotals[i]).set(0, totalLabel(page, kTotalNames[i], 0, 135, 7365 + top0, 5000, 510));
 
     applyFonts(page);
 }

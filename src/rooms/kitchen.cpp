@@ -224,32 +224,21 @@ void frmKitchenForm::buildMiddleBand() {
     }
 
     Frame9 = frame(this, "Frame9", "Finishing Touch", 8800, 3050, 2570, 2800);
-    text(Frame9, QStringLiteral("Quantity"), 1100, 250, 700)->setAlignment(Qt::AlignCenter);
-    struct FinishingRow {
-        const char* caption;
-        TextBox* frmKitchenForm::*count;
-        const char* countName;
-        TextBox* frmKitchenForm::*total;
-        const char* totalName;
-    };
-    static const FinishingRow finishing[] = {
-        {"Outlet Covers", &frmKitchenForm::txtKitNumOutletCovers, "txtKitNumOutletCovers",
-         &frmKitchenForm::txtKitTotalOutletCovers, "txtKitTotalOutletCovers"},
-        {"Outlets", &frmKitchenForm::txtKitNumOutlets, "txtKitNumOutlets", &frmKitchenForm::txtKitTotalOutlets,
-         "txtKitTotalOutlets"},
-        {"Switch Plates", &frmKitchenForm::txtKitNumSwitchPlates, "txtKitNumSwitchPlates",
-         &frmKitchenForm::txtKitTotalSwitchPlates, "txtKitTotalSwitchPlates"},
-        {"Switches", &frmKitchenForm::txtKitNumSwitches, "txtKitNumSwitches", &frmKitchenForm::txtKitTotalSwitches,
-         "txtKitTotalSwitches"},
-        {"Caulk", &frmKitchenForm::txtNumKitCaulk, "txtNumKitCaulk", &frmKitchenForm::txtTotalKitCaulk,
-         "txtTotalKitCaulk"},
-    };
-    top = 520;
-    for (const FinishingRow& r : finishing) {
-        text(Frame9, QString::fromLatin1(r.caption), 100, top + 30, 1000);
-        this->*r.count = box(Frame9, r.countName, 1150, top, 550, QStringLiteral("Enter the number needed"));
-        this->*r.total = box(Frame9, r.totalName, 1750, top, 720);
-        top += 430;
+    const std::vector<FinishingRow> touches = finishingRows(
+        Frame9, {{1100, 250, 700}, 520, 430, 100, 1000, 1150, 550, 1750, 720},
+        {{"Outlet Covers", "txtKitNumOutletCovers", "txtKitTotalOutletCovers"},
+         {"Outlets", "txtKitNumOutlets", "txtKitTotalOutlets"},
+         {"Switch Plates", "txtKitNumSwitchPlates", "txtKitTotalSwitchPlates"},
+         {"Switches", "txtKitNumSwitches", "txtKitTotalSwitches"},
+         {"Caulk", "txtNumKitCaulk", "txtTotalKitCaulk"}});
+    TextBox** members[][2] = {{&txtKitNumOutletCovers, &txtKitTotalOutletCovers},
+                              {&txtKitNumOutlets, &txtKitTotalOutlets},
+                              {&txtKitNumSwitchPlates, &txtKitTotalSwitchPlates},
+                              {&txtKitNumSwitches, &txtKitTotalSwitches},
+                              {&txtNumKitCaulk, &txtTotalKitCaulk}};
+    for (std::size_t r = 0; r < touches.size(); ++r) {
+        *members[r][0] = touches[r].count;
+        *members[r][1] = touches[r].total;
     }
 }
 
@@ -266,26 +255,12 @@ void frmKitchenForm::buildBottomBand() {
                                        QStringLiteral("Manually enter a dollar amount for the new window blinds"), i));
     }
 
-    text(this, QStringLiteral("Miscellaneous Expense"), 6250, 6000, 2000);
-    txtMiscExp = box(this, "txtMiscExp", 8300, 5960, 1500,
-                     QStringLiteral("Manually enter a dollar amount for the miscellaneous expense"));
-    text(this, QStringLiteral("Description of Expense (50 Characters)"), 6250, 6420, 4000);
-    txtMiscDescript = box(this, "txtMiscDescript", 6250, 6680, 5100, QStringLiteral("Manually enter a description"));
-    txtMiscDescript->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtMiscDescript->setMaxLength(50);
-
-    auto* total = new Label(this, QStringLiteral("lblKitchenTotal"), 0);
-    placeTw(total, 120, 7440, 4500, 570);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSizeF(24);
-    big.setBold(true);
-    total->setFont(big);
-    total->setStyleSheet(QStringLiteral("color: red;"));
-    lblKitchenTotal.set(0, total);
-
-    text(this, QStringLiteral("Estimated Days to complete"), 8200, 7620, 2300);
-    txtDays = box(this, "txtDays", 10550, 7560, 700,
-                  QStringLiteral("How long will this room take? .05 = 30 Minutes ; .1 = 1 hour ; 1 = 1 Day"));
+    const Expense expense = expenseBlock(this, {6250, 6000, 2000}, {8300, 5960, 1500}, {6250, 6420, 4000},
+                                         {6250, 6680, 5100});
+    txtMiscExp = expense.amount;
+    txtMiscDescript = expense.description;
+    lblKitchenTotal.set(0, totalLabel(this, "lblKitchenTotal", 0, 120, 7440, 4500, 570));
+    txtDays = daysBlock(this, "txtDays", {10550, 7560, 700}, {8200, 7620, 2300});
 }
 
 void frmKitchenForm::buildTabOrder() {

@@ -1,5 +1,7 @@
 #include "rooms/layout.h"
 
+#include <QFont>
+
 namespace rarizarez::rooms {
 
 TextBox* box(QWidget* parent, const char* name, int left, int top, int width, const QString& tip, int index) {
@@ -53,6 +55,65 @@ void locked(TextBox* b, bool tabStop) {
     b->setLocked(true);
     if (!tabStop)
         b->setTabStop(false);
+}
+
+QFont boldFont(const char* family, double points) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void sign(QWidget* parent, const char* s, int left, int top) {
+    Label* l = text(parent, QString::fromLatin1(s), left, top, 150);
+    l->setFont(boldFont("Tahoma", 8.25));
+    l->setAlignment(Qt::AlignCenter);
+}
+
+Label* totalLabel(QWidget* parent, const char* name, int index, int left, int top, int width, int height) {
+    auto* total = new Label(parent, QString::fromLatin1(name), index);
+    placeTw(total, left, top, width, height);
+    total->setFont(boldFont("Arial", 24));
+    total->setStyleSheet(QStringLiteral("color: red;"));
+    return total;
+}
+
+Expense expenseBlock(QWidget* parent, At caption, At amount, At descriptionCaption, At description, int index) {
+    text(parent, QStringLiteral("Miscellaneous Expense"), caption.left, caption.top, caption.width);
+    Expense e;
+    e.amount = box(parent, "txtMiscExp", amount.left, amount.top, amount.width,
+                   QStringLiteral("Manually enter a dollar amount for the miscellaneous expense"), index);
+    text(parent, QStringLiteral("Description of Expense (50 Characters)"), descriptionCaption.left,
+         descriptionCaption.top, descriptionCaption.width);
+    e.description = box(parent, "txtMiscDescript", description.left, description.top, description.width,
+                        QStringLiteral("Manually enter a description"), index);
+    e.description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    e.description->setMaxLength(50);
+    return e;
+}
+
+TextBox* daysBlock(QWidget* parent, const char* name, At at, At caption, int index) {
+    text(parent, QStringLiteral("Estimated Days to complete"), caption.left, caption.top, caption.width);
+    return box(parent, name, at.left, at.top, at.width,
+               QStringLiteral("How long will this room take? .05 = 30 Minutes ; .1 = 1 hour ; 1 = 1 Day"), index);
+}
+
+std::vector<FinishingRow> finishingRows(Frame* frame, const FinishingPlaces& places,
+                                        const std::vector<FinishingItem>& items, const QString& totalTip, int index) {
+    text(frame, QStringLiteral("Quantity"), places.heading.left, places.heading.top, places.heading.width)
+        ->setAlignment(Qt::AlignCenter);
+    std::vector<FinishingRow> rows;
+    int top = places.firstTop;
+    for (const FinishingItem& item : items) {
+        text(frame, QString::fromLatin1(item.caption), places.captionLeft, top + 30, places.captionWidth);
+        FinishingRow r;
+        r.count = box(frame, item.count, places.countLeft, top, places.countWidth,
+                      QStringLiteral("Enter the number needed"), index);
+        r.total = box(frame, item.total, places.totalLeft, top, places.totalWidth, totalTip, index);
+        rows.push_back(r);
+        top += places.rowStep;
+    }
+    return rows;
 }
 
 } // namespace rarizarez::rooms
