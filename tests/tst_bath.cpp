@@ -9,6 +9,7 @@
 #include "rooms/kitchen.h"
 #include "support/app_fixture.h"
 #include "support/test_env.h"
+#include "support/user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -514,17 +515,12 @@ private Q_SLOTS:
     void userPricesABathroom() {
         frmBathForm& w = b();
         // Opened from the main window's room tabs.
-        Form1().TabStrip1->setFocus();
-        QTest::mouseClick(Form1().TabStrip1, Qt::LeftButton, {}, Form1().TabStrip1->tabRect(1).center());
+        QCOMPARE(test::openRoomFromTab(QStringLiteral("Bathrooms")), static_cast<Form*>(&w));
         QVERIFY(w.shownState());
         QCOMPARE(Form1().txtTitle->text(), QStringLiteral("BATHROOMS"));
-        QApplication::setActiveWindow(w.window());
-        auto focus = [](QWidget* c) {
-            c->setFocus();
-            QCoreApplication::processEvents();
-            QCOMPARE(activeControl(), c);
-        };
-        auto click = [](QAbstractButton* x) { QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(6, x->height() / 2)); };
+        using test::click;
+        using test::focus;
+        using test::retype;
         setPrice(&frmPricingForm::txtBath, 0, QStringLiteral("120.00"));
 
         // Switching pages runs nothing.

@@ -1,23 +1,15 @@
 // The bid calculators.
 #include "calculators/purchase2.h"
 #include "platform/platform.h"
+#include "support/app_fixture.h"
 #include "support/test_env.h"
 
 using namespace rarizarez;
 using rarizarez::test::env;
 
-class BidsTest : public QObject {
+class BidsTest : public test::WindowTest {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        resetProgram();
-        env().wipe();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::checkQuiet();
-        resetProgram();
-    }
 
     void newPropertyOpensWithDesignTexts() {
         frmPurchase2Form& f = frmPurchase2();

@@ -320,21 +320,22 @@ private Q_SLOTS:
     }
 
     // What the project files rely on: a restored text, then its leave
-    // handler.
+    // handler, run by name.
     void leaveHandlersReformatRestoredTexts() {
         Form1Form& f = Form1();
+        auto leave = [](const char* name) { runLeave(ref("Form1", name)); };
         f.txtClosingCost->setText(QStringLiteral("1250.5   "));
-        f.txtClosingCost_LostFocus();
+        leave("txtClosingCost");
         QCOMPARE(f.txtClosingCost->text(), QStringLiteral("$1,250.50"));
         f.txtAsking->setText(QStringLiteral("call agent"));
-        f.txtAsking_LostFocus();
+        leave("txtAsking");
         QCOMPARE(f.txtAsking->text(), QStringLiteral("call agent"));
         f.txtAssign->setText(QStringLiteral("125.50"));
         QCOMPARE(f.lblTotalInvestment->caption(), QStringLiteral("$0.00"));
-        f.txtAssign_LostFocus();
+        leave("txtAssign");
         QCOMPARE(f.txtAssign->text(), QStringLiteral("$125.50"));
         f.txtMarketValue->setText(QStringLiteral("200000"));
-        f.txtMarketValue_LostFocus();
+        leave("txtMarketValue");
         QCOMPARE(f.txtMarketValue->text(), QStringLiteral("$200,000.00"));
         QCOMPARE(profit(), QStringLiteral("$198,624.00"));
     }

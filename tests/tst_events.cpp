@@ -1,5 +1,6 @@
 // The classic event rules on our controls and windows.
 #include "platform/platform.h"
+#include "support/app_fixture.h"
 #include "support/test_env.h"
 
 #include <QAction>
@@ -84,15 +85,10 @@ public:
 
 } // namespace
 
-class EventsTest : public QObject {
+class EventsTest : public test::WindowTest {
     Q_OBJECT
     Sample& w() { return Forms::get<Sample>(); }
 private Q_SLOTS:
-    void init() { env().ui.clear(); }
-    void cleanup() {
-        rarizarez::test::checkQuiet();
-        resetProgram();
-    }
 
     void writeRunsHandlerNestedOnlyWhenChanged() {
         Sample& s = w();

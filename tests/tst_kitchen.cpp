@@ -7,6 +7,7 @@
 #include "rooms/kitchen.h"
 #include "support/app_fixture.h"
 #include "support/test_env.h"
+#include "support/user.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -365,21 +366,12 @@ private Q_SLOTS:
     void userPricesTheKitchen() {
         frmKitchenForm& w = k();
         // Opened from the main window's room tabs.
-        Form1().TabStrip1->setFocus();
-        QTest::mouseClick(Form1().TabStrip1, Qt::LeftButton, {}, Form1().TabStrip1->tabRect(0).center());
+        QCOMPARE(test::openRoomFromTab(QStringLiteral("Kitchen")), static_cast<Form*>(&w));
         QVERIFY(w.shownState());
         QCOMPARE(Form1().txtTitle->text(), QStringLiteral("KITCHEN"));
-        QApplication::setActiveWindow(w.window());
-        auto focus = [](QWidget* c) {
-            c->setFocus();
-            QCoreApplication::processEvents();
-            QCOMPARE(activeControl(), c);
-        };
-        auto retype = [](TextBox* b, const QString& typed) {
-            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(b, typed);
-        };
-        auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+        using test::click;
+        using test::focus;
+        using test::retype;
 
         click(w.optKitFloor[2]);
         QVERIFY(w.optKitFloor[2]->value());

@@ -1,6 +1,7 @@
 // The room line kinds on a small window of two pages.
 #include "platform/platform.h"
 #include "rooms/lines.h"
+#include "support/app_fixture.h"
 #include "support/test_env.h"
 
 #include <stdexcept>
@@ -127,18 +128,10 @@ const QString kMessage = QStringLiteral("Please enter a numeric value");
 
 } // namespace
 
-class LinesTest : public QObject {
+class LinesTest : public test::WindowTest {
     Q_OBJECT
     Strict& w() { return Forms::get<Strict>(); }
 private Q_SLOTS:
-    void init() {
-        env().ui.clear();
-        resetVariables();
-    }
-    void cleanup() {
-        rarizarez::test::checkQuiet();
-        resetProgram();
-    }
 
     void initialTextsFromTheTable() {
         Strict& s = w();

@@ -70,18 +70,9 @@ void focus(FormRentalForm& f, int index) {
 
 } // namespace
 
-class RentalTest : public QObject {
+class RentalTest : public test::WindowTest {
     Q_OBJECT
   private Q_SLOTS:
-    void init() {
-        resetProgram();
-        env().wipe();
-        env().ui.clear();
-    }
-    void cleanup() {
-        test::shutDown();
-        test::checkQuiet();
-    }
 
     void theMenuShowsTheFirstRunPrices() {
         test::startFirstRun();

@@ -93,26 +93,11 @@ public:
     // property details and comparables, room navigation, File > Print.
     // ------------------------------------------------------------------
 
-    // Leave handlers; the project files call them after restoring a text.
-    void txtAsking_LostFocus();
+    // Leave handlers with more to do than re-format their box; the project
+    // files run every box's leave handler by name (runLeave).
     void txtMarketValue_LostFocus();
     void txtPurchase_LostFocus();
-    void txtMortgagePayment_LostFocus();
-    void txtClosingCost_LostFocus();
-    void txtSaleCost_LostFocus();
-    void txtTitleIns_LostFocus();
-    void txtHomeWarranty_LostFocus();
-    void txtInvestor_LostFocus();
-    void txtAssign_LostFocus();
-    void txtPayoffLiens_LostFocus();
-    void txtPayoff1st_LostFocus();
-    void txtPayoff2nd_LostFocus();
-    void txtTaxes_LostFocus();
-    void txtHOA_LostFocus();
-    void txtHOIns_LostFocus();
-    void txtLastSaleAmt_LostFocus();
     void txtTaxValue_LostFocus();
-    void txtTaxValue20_LostFocus();
     void txtMLSPrice_LostFocus(int Index);
 
     // The realtor commission and the address filter.

@@ -163,20 +163,6 @@ void Form1Form::txtPurchase_LostFocus() {
     CalcTotal();
 }
 
-void Form1Form::txtAsking_LostFocus() { currencyOnLeave(txtAsking); }
-void Form1Form::txtMortgagePayment_LostFocus() { currencyOnLeave(txtMortgagePayment); }
-void Form1Form::txtClosingCost_LostFocus() { currencyOnLeave(txtClosingCost); }
-void Form1Form::txtSaleCost_LostFocus() { currencyOnLeave(txtSaleCost); }
-void Form1Form::txtTitleIns_LostFocus() { currencyOnLeave(txtTitleIns); }
-void Form1Form::txtHomeWarranty_LostFocus() { currencyOnLeave(txtHomeWarranty); }
-void Form1Form::txtInvestor_LostFocus() { currencyOnLeave(txtInvestor); }
-void Form1Form::txtAssign_LostFocus() { currencyOnLeave(txtAssign); }
-void Form1Form::txtPayoffLiens_LostFocus() { currencyOnLeave(txtPayoffLiens); }
-void Form1Form::txtPayoff1st_LostFocus() { currencyOnLeave(txtPayoff1st); }
-void Form1Form::txtPayoff2nd_LostFocus() { currencyOnLeave(txtPayoff2nd); }
-void Form1Form::txtTaxes_LostFocus() { currencyOnLeave(txtTaxes); }
-void Form1Form::txtHOA_LostFocus() { currencyOnLeave(txtHOA); }
-void Form1Form::txtHOIns_LostFocus() { currencyOnLeave(txtHOIns); }
 
 // The Tab key's path through the window: the worksheet, the property details
 // and comparables row by row, the link buttons, the two days boxes, the

@@ -113,8 +113,8 @@ void Form1Form::buildPropertyDetails() {
 
     txtTaxValue->onChange = [this] { txtTaxValue_Change(); };
     txtTaxValue->onLostFocus = [this] { txtTaxValue_LostFocus(); };
-    txtTaxValue20->onLostFocus = [this] { txtTaxValue20_LostFocus(); };
-    txtLastSaleAmt->onLostFocus = [this] { txtLastSaleAmt_LostFocus(); };
+    for (TextBox* money : {txtTaxValue20, txtLastSaleAmt})
+        money->onLostFocus = [this, money] { currencyOnLeave(money); };
 }
 
 void Form1Form::buildComparables() {
@@ -175,7 +175,6 @@ void Form1Form::txtMLSPrice_LostFocus(int Index) {
     box->setText(vb::format(box->text(), QStringLiteral("currency")));
 }
 
-void Form1Form::txtLastSaleAmt_LostFocus() { currencyOnLeave(txtLastSaleAmt); }
 
 void Form1Form::txtTaxValue_Change() {
     const QString text = txtTaxValue->text();
@@ -200,6 +199,5 @@ void Form1Form::txtTaxValue_LostFocus() {
     currencyOnLeave(txtTaxValue20);
 }
 
-void Form1Form::txtTaxValue20_LostFocus() { currencyOnLeave(txtTaxValue20); }
 
 } // namespace rarizarez

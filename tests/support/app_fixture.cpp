@@ -66,6 +66,17 @@ void ProgramTest::init() {
     env().ui.clear();
 }
 
+void WindowTest::init() {
+    shutDown();
+    env().wipe();
+    env().ui.clear();
+}
+
+void WindowTest::cleanup() {
+    shutDown();
+    checkQuiet();
+}
+
 void ProgramTest::cleanup() {
     shutDown();
     checkQuiet();

@@ -50,4 +50,15 @@ protected Q_SLOTS:
     void cleanup();
 };
 
+// A test class whose tests build windows of their own, without starting the
+// program: each starts with empty folders, no window and the shared values at
+// their start, and ends with everything gone and nothing left unanswered or
+// failed.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected Q_SLOTS:
+    void init();
+    void cleanup();
+};
+
 } // namespace rarizarez::test
