@@ -1,8 +1,12 @@
 // The yardstick for the program's start: a Qt program that shows one empty
-// window and quits at the first idle turn of its event loop.
+// window. Like the program's benchmark, it leaves at the first idle turn of
+// its event loop without taking anything down, so that neither is timed past
+// that point.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,6 +14,6 @@ int main(int argc, char* argv[]) {
     window.resize(1020, 711);
     window.setWindowTitle(QStringLiteral("bare"));
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     return app.exec();
 }

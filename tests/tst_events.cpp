@@ -314,6 +314,107 @@ private Q_SLOTS:
         QVERIFY(!programEnded());
         QCOMPARE(w().loads, 1);
     }
+
+    // A control of any window by window, name and index: reaching it loads
+    // the window, and reads and writes follow the controls' own rules.
+    void controlsByName() {
+        registerWindow(QStringLiteral("frmSample"), []() -> Form& { return Forms::get<Sample>(); });
+        QVERIFY(!formIfLoaded(QStringLiteral("frmSample")));
+        QCOMPARE(text(ref("frmSample", "txtAmount")), QStringLiteral("0"));
+        Sample* s = Forms::ifLoaded<Sample>();
+        QVERIFY(s);
+        QCOMPARE(s->loads, 1);
+        QCOMPARE(formByName(QStringLiteral("frmSample")), static_cast<Form*>(s));
+
+        setText(ref("frmSample", "txtAmount"), QStringLiteral("12"));
+        QCOMPARE(s->calcs, 1);
+        QCOMPARE(text(ref("frmSample", "lblTotal", 1)), QStringLiteral("$12.00"));
+        setText(ref("frmSample", "txtAmount"), QStringLiteral("12")); // unchanged: nothing runs
+        QCOMPARE(s->amountChanges, 1);
+        setValue(ref("frmSample", "optKind", 2), -1);
+        QCOMPARE(s->clicks, QList<int>{2});
+        QCOMPARE(value(ref("frmSample", "optKind", 2)), -1);
+        QCOMPARE(value(ref("frmSample", "optKind", 0)), 0);
+        set(ref("frmSample", "chkTick"), Prop::Value, 1);
+        QCOMPARE(s->tickClicks, 1);
+        set(ref("frmSample", "mSwitch"), Prop::Value, -1); // a check mark runs nothing
+        QVERIFY(s->mSwitch->checked());
+        QCOMPARE(s->switchClicks, 0);
+        set(ref("frmSample", "txtOther"), Prop::Enabled, false);
+        QCOMPARE(get(ref("frmSample", "txtOther"), Prop::Enabled).toBool(), false);
+        set(ref("frmSample", "txtOther"), Prop::Locked, true);
+        QVERIFY(s->txtOther->locked());
+        set(ref("frmSample", "chkTick"), Prop::Visible, false);
+        QCOMPARE(get(ref("frmSample", "chkTick"), Prop::Visible).toBool(), false);
+        runLeave(ref("frmSample", "txtAmount"));
+        QCOMPARE(s->lostFocus, 1);
+        QCOMPARE(s->gotFocus, 0);
+    }
+
+    void controlsByNameRaiseClassicErrors_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("prop");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing member") << "frmSample" << "optKind" << 7 << int(Prop::Value) << 340;
+        QTest::newRow("no such control") << "frmSample" << "txtNothing" << -1 << int(Prop::Text) << 424;
+        QTest::newRow("no such window") << "frmNothing" << "txtAmount" << -1 << int(Prop::Text) << 424;
+        QTest::newRow("no value on a text box") << "frmSample" << "txtAmount" << -1 << int(Prop::Value) << 438;
+        QTest::newRow("no lock on a label") << "frmSample" << "lblTotal" << 1 << int(Prop::Locked) << 438;
+        QTest::newRow("check box value 5") << "frmSample" << "chkTick" << -1 << int(Prop::Value) << 380;
+    }
+    void controlsByNameRaiseClassicErrors() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(int, prop);
+        QFETCH(int, error);
+        registerWindow(QStringLiteral("frmSample"), []() -> Form& { return Forms::get<Sample>(); });
+        const ControlRef r{window, name, index};
+        try {
+            set(r, Prop(prop), 5);
+            QFAIL("no error");
+        } catch (const RuntimeError& e) {
+            QCOMPARE(e.number(), error);
+        }
+    }
+
+    // Steps run in order; a failing one is abandoned, the next runs, and
+    // the last error is what remains.
+    void stepRunnerKeepsTheLastError() {
+        QStringList done;
+        StepRunner steps;
+        steps.runAll({
+            [&] { done << "a"; },
+            [&] {
+                raiseError(13);
+                done << "never";
+            },
+            [&] { done << "c"; },
+            [&] { raiseError(6); },
+            [&] { done << "e"; },
+        });
+        QCOMPARE(done, (QStringList{"a", "c", "e"}));
+        QCOMPARE(steps.lastError().number, 6);
+        QCOMPARE(steps.lastError().description, QStringLiteral("Overflow"));
+        QCOMPARE(steps.failures(), 2);
+        // A fault of the program itself is not a step's error.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, steps.run([] { throw std::logic_error("bug"); }));
+    }
+
+    // What reaches the event boundary is logged and shown once, in the
+    // classic run-time error's words, and the program goes on.
+    void boundaryShowsTheRunTimeError() {
+        QVERIFY(!userEvent("Change", [] { raiseError(6); }));
+        QCOMPARE(env().failures, QStringList{QStringLiteral("Change: 6 Overflow")});
+        QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("Run-time error '6':\n\nOverflow")});
+        QCOMPARE(env().ui.shown.last().title, QStringLiteral("Rarizarez"));
+        QCOMPARE(env().ui.shown.last().style, int(vbOKOnly));
+        env().failures.clear();
+        QVERIFY(userEvent("Change", [] {}));
+        QCOMPARE(env().ui.messages().size(), 1);
+    }
 };
 
 RZ_TEST_MAIN(EventsTest)

@@ -22,6 +22,7 @@ struct Log {
     QString itemPrice = QStringLiteral("250");
     QString outletPrice = QStringLiteral("2.5");
     QString step = QStringLiteral(".25");
+    QString floorPrice = QStringLiteral("3.50");
     std::function<void(int page)> beforeSum;
 };
 
@@ -43,6 +44,12 @@ public:
         }
         for (int i = 0; i < 4; ++i)
             new TextBox(this, QStringLiteral("txtWin"), i);
+        // Each page's floor options in a group of their own: 0 and 1, 2 and 3.
+        for (int p = 0; p < 2; ++p) {
+            auto* group = new QWidget(this);
+            for (int k = 0; k < 2; ++k)
+                new OptionButton(group, QStringLiteral("optFloor"), 2 * p + k);
+        }
         new TextBox(this, QStringLiteral("txtLoose"));
 
 
@@ -81,6 +88,13 @@ public:
         });
         lines.counts({{paged("txtNumLights", PerPage), paged("txtLightCost", PerPage), paged("txtLightTotal", PerPage)}});
         lines.finishing({{paged("txtNumOutlets", PerPage), paged("txtTotalOutlets", PerPage), [this] { return log.outletPrice; }}});
+        lines.choices({{
+            {{"optFloor(0)", "optFloor(1)"}, {"optFloor(2)", "optFloor(3)"}},
+            {asIs([this] { return log.floorPrice; }), fixedAmount(".")},
+            paged("lblSFCost", PerPage),
+            shared(&Variables::BathBaseboardPrice),
+            paged("txtSF", PerPage),
+        }});
         lines.days(paged("txtDays", PerPage));
         lines.sum({{paged("txtCost", PerPage), paged("txtSFTotal", PerPage), paged("txtGalCost", PerPage),
                     paged("txtLightTotal", PerPage), paged("txtTotalOutlets", PerPage), paged("txtWin", Windows, 0),
@@ -422,6 +436,38 @@ private Q_SLOTS:
         s.box("txtLoose")->setText(QStringLiteral("abc"));
         QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$1,304.80"));
         QCOMPARE(s.label("lblTotal", 1)->caption(), QStringLiteral("0"));
+    }
+
+    // A choice writes its option's price into the unit price of its own
+    // page, takes the shared price from it, and calculates the page only
+    // when it has a quantity.
+    void choiceOptionsPriceTheirPage() {
+        Strict& s = w();
+        OptionButton* second = s.findChild<OptionButton*>(QStringLiteral("optFloor(2)"));
+        s.box("txtSF", 1)->setText(QString());
+        QCOMPARE(s.box("txtSF", 1)->text(), QStringLiteral("0")); // refused, "0"
+        env().ui.clear();
+        s.log.calcs.clear();
+        second->setValue(true);
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("3.50"));
+        QCOMPARE(s.label("lblSFCost", 0)->caption(), QStringLiteral("0.00"));
+        QCOMPARE(vars().BathBaseboardPrice[1], 3.5);
+        QCOMPARE(vars().BathBaseboardPrice[0], 0.0);
+        // The price's change, then the choice itself: the page has a quantity.
+        QCOMPARE(s.log.calcs, (QList<int>{1, 1}));
+
+        // An unreadable price prices at 0.
+        s.box("txtSF", 1)->setText(QStringLiteral("10"));
+        s.log.calcs.clear();
+        s.lines.choose(0, 1, 1);
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("."));
+        QCOMPARE(vars().BathBaseboardPrice[1], 0.0);
+        QCOMPARE(s.box("txtSFTotal", 1)->text(), QStringLiteral("0.00"));
+        // No option: the shared price only takes the unit price's reading again.
+        s.label("lblSFCost", 1)->setCaption(QStringLiteral("2"));
+        s.lines.priceChoice(0, 1, -1);
+        QCOMPARE(vars().BathBaseboardPrice[1], 2.0);
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("2"));
     }
 
     void tableFaultsAreCaught() {

@@ -145,6 +145,8 @@ void Form1Form::buildTotalsColumn() {
                 (this->*array).set(t->copy.index, copy);
         y += 20;
     }
+    for (const rooms::RoomTotal* t : rooms::totalsBySum())
+        copiesBySum_.push_back(qobject_cast<Label*>(control(t->copy.objectName())));
 
     // The amounts the grand total works out, below the rooms.
     y += 10;

@@ -5,6 +5,8 @@
 #include "platform/commondialog.h"
 #include "platform/platform.h"
 
+#include <vector>
+
 namespace rarizarez {
 
 class Form1Form : public Form {
@@ -146,6 +148,8 @@ public:
     void mPrintPic_Click();
 
 private:
+    // The copies of the room totals in the order the grand total reads them.
+    std::vector<Label*> copiesBySum_;
     void buildTotalsColumn();
     void buildDealWorksheet();
     void buildMenus();

@@ -21,10 +21,6 @@ template <class Texts> double sumOf(const Texts& texts) {
     return sum;
 }
 
-// A room's total as the grand total reads it. The copy on the main window
-// always shows the room's own label, so reading it spares loading a room
-// window nobody has opened; the classic order reads the room's label.
-QString roomTotal(const rooms::RoomTotal& t) { return text(rooms::eagerRooms() ? t.own : t.copy); }
 
 QString priceRow(int index) {
     if (rooms::eagerRooms())
@@ -40,11 +36,13 @@ void Form1Form::CalcTotal() {
     if (rooms::grandTotalQuiet())
         return;
 
-    // All room totals are read before the first addition.
+    // All room totals are read before the first addition. The copy on the
+    // main window always shows the room's own label, so reading it spares
+    // loading a room window nobody has opened; the classic order reads the
+    // room's label.
     std::array<QString, 18> rooms;
-    std::size_t n = 0;
-    for (const rooms::RoomTotal* t : rooms::totalsBySum())
-        rooms.at(n++) = roomTotal(*t);
+    for (std::size_t n = 0; n < rooms.size(); ++n)
+        rooms[n] = rooms::eagerRooms() ? text(rooms::totalsBySum()[n]->own) : copiesBySum_[n]->caption();
     lblRehabTotal->setCaption(vb::formatCurrency(sumOf(rooms)));
 
     if (v.UseContingency == vb::True)
