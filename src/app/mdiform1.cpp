@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "app/variables.h"
 #include "calculators/purchase.h"
 #include "calculators/purchase2.h"
@@ -19,10 +20,13 @@
 #include "rooms/misc.h"
 #include "rooms/recroom.h"
 
+#include <QIcon>
+
 namespace rarizarez {
 
 MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
     setCaption(QStringLiteral("Rarizarez"));
+    setWindowIcon(QIcon(programIconPath()));
     setClientSizeTw(15300, 10665);
     mLeave = addMenu(QStringLiteral("mLeave"), QStringLiteral("Leave This Room"));
     mLeave->onClick = [this] { mLeave_Click(); };

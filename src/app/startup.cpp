@@ -38,10 +38,13 @@ void startUp() {
     QApplication::setApplicationName(QStringLiteral("Rarizarez"));
     if (!dynamic_cast<SharedIconStyle*>(QApplication::style()))
         QApplication::setStyle(new SharedIconStyle);
+    QApplication::setWindowIcon(QIcon(programIconPath()));
     // Child windows attach to the frame, which is created on first use.
     Forms::setFrameProvider([] { return &MDIForm1(); });
     MDIForm1().Show();
 }
+
+QString programIconPath() { return programPath(QStringLiteral("icons/rarizarez.png")); }
 
 bool isRunning() { return !programEnded() && !Forms::loaded().isEmpty(); }
 

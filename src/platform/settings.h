@@ -7,10 +7,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace rarizarez {
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// The key's value, or nothing when the key is absent.
+std::optional<QString> FindSetting(const QString& app, const QString& section, const QString& key);
 
 class SettingsStore {
 public:
