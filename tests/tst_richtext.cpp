@@ -113,6 +113,9 @@ class RichTextTest : public QObject {
         QTest::newRow("fields show their result")
             << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}")
             << QStringLiteral("link");
+        QTest::newRow("deeply nested groups")
+            << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "\\b b" + QByteArray(100000, '}') + "c}"
+            << QStringLiteral("abc");
         QTest::newRow("closing paragraph mark")
             << QByteArray("{\\rtf1 a\\par b\\par}") << QStringLiteral("a\nb");
     }

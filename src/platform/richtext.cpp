@@ -110,7 +110,12 @@ class Reader {
                 ++pos_;
                 flush();
                 skipFallback_ = 0;
-                stack_.push_back(stack_.back());
+                // Groups nested deeper than any document needs share the
+                // state of the deepest one, so a hostile file cannot eat memory.
+                if (stack_.size() < kMaxDepth)
+                    stack_.push_back(stack_.back());
+                else
+                    ++overflow_;
             } else if (c == '}') {
                 ++pos_;
                 flush();
@@ -118,7 +123,9 @@ class Reader {
                 if (stack_.back().dest == Dest::FontTable)
                     endFontName();
                 // A stray closing brace never drops the outermost state.
-                if (stack_.size() > 1)
+                if (overflow_ > 0)
+                    --overflow_;
+                else if (stack_.size() > 1)
                     stack_.pop_back();
             } else if (c == '\\') {
                 ++pos_;
@@ -420,7 +427,9 @@ class Reader {
     QTextDocument& doc_;
     QTextCursor cursor_;
     qsizetype pos_ = 0;
+    static constexpr std::size_t kMaxDepth = 256;
     std::vector<Group> stack_;
+    qsizetype overflow_ = 0;
     QString pending_;
     int skipFallback_ = 0;
     int defaultFont_ = 0;
