@@ -1,16 +1,20 @@
 #include "app/mdiform1.h"
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "app/variables.h"
 #include "rooms/catalogue.h"
 
 #include <algorithm>
 #include <utility>
 
+#include <QIcon>
+
 namespace rarizarez {
 
 MDIForm1Form::MDIForm1Form() : MdiFrame(QStringLiteral("MDIForm1")) {
     setCaption(QStringLiteral("Rarizarez"));
+    setWindowIcon(QIcon(programIconPath()));
     setClientSizeTw(15300, 10665);
     mLeave = addMenu(QStringLiteral("mLeave"), QStringLiteral("Leave This Room"));
     mLeave->onClick = [this] { mLeave_Click(); };

@@ -44,12 +44,15 @@ void startUp() {
     QApplication::setApplicationName(appName());
     if (!dynamic_cast<SharedIconStyle*>(QApplication::style()))
         QApplication::setStyle(new SharedIconStyle);
+    QApplication::setWindowIcon(QIcon(programIconPath()));
     // Child windows attach to the frame, which is created on first use.
     Forms::setFrameProvider([] { return &MDIForm1(); });
     // A failure while starting is reported like any other and the program
     // goes on with what it has.
     userEvent("Form_Load", [] { MDIForm1().Show(); });
 }
+
+QString programIconPath() { return programPath(QStringLiteral("icons/rarizarez.png")); }
 
 bool isRunning() { return !programEnded() && !Forms::loaded().isEmpty(); }
 

@@ -141,13 +141,19 @@ void SettingsStore::endBatch() {
         s.write();
 }
 
-QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+std::optional<QString> FindSetting(const QString& app, const QString& section, const QString& key) {
     Store& s = store();
     s.load();
     App* a = findByName(s.apps, app);
     Section* sec = a ? findByName(a->sections, section) : nullptr;
     Entry* e = sec ? findByName(sec->keys, key) : nullptr;
-    return e ? e->value : defaultValue;
+    if (!e)
+        return std::nullopt;
+    return e->value;
+}
+
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+    return FindSetting(app, section, key).value_or(defaultValue);
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {

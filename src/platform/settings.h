@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace rarizarez {
 
 // The application name under which the program keeps its settings.
@@ -14,6 +16,8 @@ const QString& appName();
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// The key's value, or nothing when the key is absent.
+std::optional<QString> FindSetting(const QString& app, const QString& section, const QString& key);
 
 class SettingsStore {
 public:

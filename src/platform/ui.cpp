@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QUrl>
 
 namespace rarizarez {
@@ -158,5 +159,11 @@ void QtUi::openUrl(const QString& address) {
 }
 
 QDateTime QtUi::now() { return QDateTime::currentDateTime(); }
+
+bool QtUi::startProgram(const QString& program, const QStringList& arguments) {
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
 
 } // namespace rarizarez

@@ -62,6 +62,9 @@ public:
     // Opens a web address in the user's browser; failures are ignored.
     virtual void openUrl(const QString& address) = 0;
     virtual QDateTime now() = 0;
+    // Starts a program directly, never through a shell, and does not wait
+    // for it; false when it could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
 };
 
 // The service in force; never null.
@@ -90,6 +93,7 @@ public:
     void beep() override;
     void openUrl(const QString& address) override;
     QDateTime now() override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
 };
 
 // Converts a classic filter text to Qt's name filters.

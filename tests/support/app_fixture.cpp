@@ -17,10 +17,12 @@ namespace rarizarez::test {
 namespace {
 // The program folder holds what is installed beside the program.
 void installData() {
-    const QDir photos(QStringLiteral(RZ_DATA_DIR "/photo"));
-    QDir().mkpath(programPath(QStringLiteral("photo")));
-    for (const QString& name : photos.entryList(QDir::Files))
-        QFile::copy(photos.filePath(name), programPath(QStringLiteral("photo/") + name));
+    for (const QString& folder : {QStringLiteral("photo"), QStringLiteral("Help"), QStringLiteral("icons")}) {
+        const QDir shipped(QStringLiteral(RZ_DATA_DIR "/") + folder);
+        QDir().mkpath(programPath(folder));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), programPath(folder + QLatin1Char('/') + name));
+    }
 }
 } // namespace
 

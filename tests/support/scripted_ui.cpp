@@ -1,5 +1,7 @@
 #include "support/scripted_ui.h"
 
+#include <QFileInfo>
+
 namespace rarizarez::test {
 
 int ScriptedUi::msgBox(const QString& prompt, int style, const QString& title) {
@@ -65,6 +67,14 @@ bool ScriptedUi::printDialog(PrintDialogRequest& request) {
     return a.ok;
 }
 
+bool ScriptedUi::startProgram(const QString& program, const QStringList& arguments) {
+    started << (QStringList{program} + arguments);
+    if (!startAnswers.isEmpty())
+        return startAnswers.dequeue();
+    const QFileInfo file(program);
+    return file.isAbsolute() && file.isFile() && file.isExecutable();
+}
+
 QStringList ScriptedUi::messages() const {
     QStringList out;
     for (const Shown& s : shown)
@@ -77,11 +87,13 @@ void ScriptedUi::clear() {
     shown.clear();
     unanswered.clear();
     opened.clear();
+    started.clear();
     beeps = 0;
     msgAnswers.clear();
     inputAnswers.clear();
     fileAnswers.clear();
     printAnswers.clear();
+    startAnswers.clear();
     whileOpen = nullptr;
 }
 

@@ -35,12 +35,16 @@ public:
     void beep() override { ++beeps; }
     void openUrl(const QString& address) override { opened << address; }
     QDateTime now() override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    // Records the start; without a queued answer a program starts when it
+    // names an executable file, as the real service would find. Nothing runs.
+    bool startProgram(const QString& program, const QStringList& arguments) override;
 
     void answerMsgBox(int answer) { msgAnswers.enqueue(answer); }
     void answerInput(const QString& text) { inputAnswers.enqueue(text); }
     void cancelInput() { inputAnswers.enqueue(QString()); }
     void answerFile(const QString& path) { fileAnswers.enqueue(path); }
     void answerPrint(bool ok, int copies = 1) { printAnswers.enqueue({ok, copies}); }
+    void answerStart(bool started) { startAnswers.enqueue(started); }
 
     // Texts of the message boxes shown, in order.
     QStringList messages() const;
@@ -49,6 +53,8 @@ public:
     QList<Shown> shown;
     QStringList unanswered;
     QStringList opened;
+    // Each program asked to start: the program followed by its arguments.
+    QList<QStringList> started;
     int beeps = 0;
     QDateTime clock;
     // Runs while a dialog is "open", as the user would act then.
@@ -63,6 +69,7 @@ private:
     QQueue<QString> inputAnswers;
     QQueue<QString> fileAnswers;
     QQueue<PrintAnswer> printAnswers;
+    QQueue<bool> startAnswers;
 };
 
 } // namespace rarizarez::test
