@@ -87,7 +87,7 @@ struct Store {
             App app{ao.value(QLatin1String("name")).toString(), {}};
             for (const QJsonValue& s : ao.value(QLatin1String("sections")).toArray()) {
                 const QJsonObject so = s.toObject();
-                Section sec{so.value(QLatin1String("name")).toString(), {}};
+                Section sec{so.value(QLatin1String("name")).toString(), {}, {}};
                 for (const QJsonValue& k : so.value(QLatin1String("keys")).toArray()) {
                     const QJsonArray kv = k.toArray();
                     if (kv.size() != 2 || !kv[0].isString() || !kv[1].isString())
@@ -185,7 +185,7 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
     }
     Section* sec = findByName(a->sections, section);
     if (!sec) {
-        a->sections.push_back({section, {}});
+        a->sections.push_back({section, {}, {}});
         sec = &a->sections.back();
     }
     if (Entry* e = sec->find(key)) {
