@@ -170,16 +170,16 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
     // Lighting: check box, count x cost = total.
     Frame* lighting = frame(parent, "Frame8", "Lighting", 0, 0, 0, 0, pi);
     size(lighting, pl.lighting);
-    c.chkLights = tick(lighting, n.lights.check, "Light(s)", 120, 420, 1000,
+    c.chkLights = tick(lighting, n.lights.check, "Light(s)", 120, 450, 1000,
                        "Check here if you need to add lights to this room");
-    c.lightCount = makeBox(lighting, n.lights.count, 1150, 405, 550,
+    c.lightCount = makeBox(lighting, n.lights.count, 1150, 435, 550,
                            QStringLiteral("Enter the number of lights needed for this room"));
-    sign(lighting, "x", 1720, 435);
-    text(lighting, QStringLiteral("Cost"), 1900, 170, 1000)->setAlignment(Qt::AlignCenter);
-    c.lightCost = makeBox(lighting, n.lights.cost, 1900, 405, 1000,
+    sign(lighting, "x", 1720, 465);
+    text(lighting, QStringLiteral("Cost"), 1900, 205, 1000)->setAlignment(Qt::AlignCenter);
+    c.lightCost = makeBox(lighting, n.lights.cost, 1900, 435, 1000,
                           QStringLiteral("You can manually change the price per light here"));
-    sign(lighting, "=", 2920, 435);
-    c.lightTotal = readOnly(lighting, n.lights.total, 3100, 405, 1500);
+    sign(lighting, "=", 2920, 465);
+    c.lightTotal = readOnly(lighting, n.lights.total, 3100, 435, 1500);
 
     // Moulding: each row's heading above its length, unit price with arrows
     // and line total; the doors at the bottom.
@@ -224,20 +224,20 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
     text(paint, QStringLiteral("Gallons"), 120, 240, 750)->setAlignment(Qt::AlignCenter);
     c.gallons = makeBox(paint, n.paint.quantity, 120, 480, 750,
                         QStringLiteral("Manually enter the number of gallons needed for this room"));
-    text(paint, QStringLiteral("Cost / Gallon"), 960, 240, 1100);
+    text(paint, QStringLiteral("Cost / Gallon"), 960, 240, 1230);
     c.paintPrice = priceLabel(paint, n.paint.unitPrice, 960, 480);
     c.paintArrows = priceArrows(paint, n.paint.arrows, 1660, 480, "You can change the cost per gallon here");
-    c.paintCost = readOnly(paint, n.paint.total, 2000, 480, 1050);
+    c.paintCost = readOnly(paint, n.paint.total, 2200, 480, 900);
     auto* line = new QFrame(paint);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     placeTw(line, 120, 930, 2940, 30);
     c.chkPaintDoors =
-        tick(paint, n.paintDoors.check, "Paint Doors", 120, 1110, 1800, room.tips.paintDoorsCheck);
-    c.paintDoors = makeBox(paint, n.paintDoors.box, 2000, 1095, 1050, tip(room.tips.paintDoorsBox));
-    c.chkWallpaper = tick(paint, n.wallpaper.check, "Remove Wallpaper", 120, 1560, 1850,
+        tick(paint, n.paintDoors.check, "Paint Doors", 120, 1110, 2050, room.tips.paintDoorsCheck);
+    c.paintDoors = makeBox(paint, n.paintDoors.box, 2200, 1095, 900, tip(room.tips.paintDoorsBox));
+    c.chkWallpaper = tick(paint, n.wallpaper.check, "Remove Wallpaper", 120, 1560, 2050,
                           "Check here if you need to remove wallpaper");
-    c.wallpaper = makeBox(paint, n.wallpaper.box, 2000, 1545, 1050,
+    c.wallpaper = makeBox(paint, n.wallpaper.box, 2200, 1545, 900,
                           QStringLiteral("You can manually change the price here"));
 
     // The room's own check lines, each box right of its check box.
@@ -255,8 +255,8 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
     // Finishing touches: caption, count and total per row.
     Frame* finishing = frame(parent, "Frame9", "Finishing Touch", 0, 0, 0, 0, pi);
     size(finishing, pl.finishing);
-    text(finishing, QStringLiteral("Quantity"), 1350, 180, 700)->setAlignment(Qt::AlignCenter);
-    int top = 420;
+    text(finishing, QStringLiteral("Quantity"), 1350, 230, 700)->setAlignment(Qt::AlignCenter);
+    int top = 470;
     for (Finish f : room.finishingOrder) {
         const std::size_t i = std::size_t(f);
         text(finishing, QString::fromLatin1(kFinishCaptions[i]), 120, top + 30, 1200);
