@@ -648,6 +648,13 @@ class SingleRoomsTest : public test::ProgramTest {
         w.finishCount[std::size_t(Finish::Caulk)]->setText(QStringLiteral("3"));
         QCOMPARE(w.finishTotal[std::size_t(Finish::Caulk)]->text(), QStringLiteral("0.00"));
         QVERIFY(env().ui.messages().isEmpty());
+        // A ticked row holding "." is refused by the cost box it lands in.
+        setPrice(&frmPricingForm::txtGlobal, 10, QStringLiteral("."));
+        w.chkWallpaper->setValue(CheckBox::Checked);
+        QCOMPARE(w.wallpaper->text(), QStringLiteral("0"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        QCOMPARE(total(window), QStringLiteral("$2.50"));
+        env().ui.clear();
     }
 
     // Amounts beyond any sum overflow at the event that made them: the
