@@ -207,7 +207,7 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
 class SingleRoomWindow : public Form {
     Q_OBJECT
   public:
-    SingleRoomWindow(const SingleRoom& room);
+    explicit SingleRoomWindow(const SingleRoom& room);
 
     // The room's load: the paint price shown as its plain number, the
     // window placed and given the hand-over it missed.
