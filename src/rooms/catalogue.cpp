@@ -24,13 +24,19 @@ RoomTotal total(const char* caption, int column, int sumOrder, const char* windo
 
 void calcKitchen(int) { frmKitchen().CalcKit(); }
 void calcBath(int page) { frmBath().CalcBathroom(page); }
+// A switch rather than a table of member pointers: the undefined-behaviour
+// sanitizer of GCC 12 misreads indexing such a table as out of bounds.
 void calcBedroom(int page) {
     frmBedroomForm& w = frmBedroom();
-    void (frmBedroomForm::*const procedures[])() = {&frmBedroomForm::CalcBR1, &frmBedroomForm::CalcBR2,
-                                                     &frmBedroomForm::CalcBR3, &frmBedroomForm::CalcBR4,
-                                                     &frmBedroomForm::CalcBR5, &frmBedroomForm::CalcBR6};
-    if (page >= 0 && page < 6)
-        (w.*procedures[page])();
+    switch (page) {
+    case 0: w.CalcBR1(); break;
+    case 1: w.CalcBR2(); break;
+    case 2: w.CalcBR3(); break;
+    case 3: w.CalcBR4(); break;
+    case 4: w.CalcBR5(); break;
+    case 5: w.CalcBR6(); break;
+    default: break;
+    }
 }
 void calcLivingRoom(int) { frmLivingRoom().CalcLR(); }
 void calcDining(int) { frmDining().CalcDR(); }
