@@ -1,17 +1,17 @@
-// Time of a room window's first opening, on the real program started
-// in-process on a store written once before: the main window's tab for the
-// room is chosen, the window is created, loaded, takes the unit prices
-// handed over meanwhile and is shown; then the events that queued are
-// processed (its first paint). The program is started afresh for every
-// opening. Prints the median and the extremes in milliseconds of both.
+// Time of opening a room window the first time, on the real program started
+// in-process with an empty settings store: the window is built and loaded
+// only then (start-up does not build it). For the living room, the dining
+// room, the den and the miscellaneous window, in turn: the View menu's item
+// (hide the rooms, create and load the window, take the hand-over it missed,
+// show it) and the event loop until the window is painted; then the same
+// opening once more, with the window already there. The program starts again for every run (default 11)
+// so that each opening is a first one; prints the median and the largest
+// time per room in milliseconds.
 //
-//   build-release/bench/bench_room_opening [tab caption] [starts]
-//   build-release/bench/bench_room_opening Miscellaneous 21
+//   build-release/bench/bench_room_opening [runs]
 
 #include "app/form1.h"
-#include "app/mdiform1.h"
 #include "app/startup.h"
-#include "app/variables.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace rarizarez;
@@ -28,28 +29,23 @@ using namespace rarizarez;
 namespace {
 
 class SilentUi : public QtUi {
-public:
+  public:
     int msgBox(const QString&, int, const QString&) override { return vbOK; }
 };
 
-void end() {
-    if (isRunning() && Forms::isLoaded<MDIForm1Form>())
-        Forms::unload<MDIForm1Form>(vbFormCode);
-    resetProgram();
-    resetVariables();
-    SettingsStore::reload();
-}
-
-void report(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-28s median %.2f ms  least %.2f ms  most %.2f ms  (%zu starts)\n", what, ms[ms.size() / 2],
-                ms.front(), ms.back(), ms.size());
+double open(void (Form1Form::*item)()) {
+    QElapsedTimer clock;
+    clock.start();
+    (Form1().*item)();
+    QApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config, data, program;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -60,38 +56,39 @@ int main(int argc, char* argv[]) {
     setUi(&silent);
     setEndHook([] {});
 
-    const QString tab = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Miscellaneous");
-    const int starts = argc > 2 ? std::max(3, atoi(argv[2])) : 21;
-
-    // The first start writes the store.
-    startUp();
-    end();
-
-    std::vector<double> opened, painted;
-    QElapsedTimer clock;
-    for (int i = 0; i < starts; ++i) {
+    struct Room {
+        const char* name;
+        void (Form1Form::*item)();
+        std::vector<double> first, again;
+    };
+    Room rooms[] = {{"frmLivingRoom", &Form1Form::mLivingRoom_Click, {}, {}},
+                    {"frmDining", &Form1Form::mDiningRoom_Click, {}, {}},
+                    {"frmDen", &Form1Form::MDen_Click, {}, {}},
+                    {"frmMisc", &Form1Form::mMisc_Click, {}, {}}};
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
+    for (int run = 0; run < runs; ++run) {
         startUp();
-        QCoreApplication::processEvents();
-        Form1Form& main = Form1();
-        int item = 0;
-        for (int k = 1; k <= main.TabStrip1->count(); ++k)
-            if (main.TabStrip1->tabCaption(k) == tab)
-                item = k;
-        if (item == 0) {
-            std::fprintf(stderr, "no tab %s\n", qPrintable(tab));
-            return 1;
+        QApplication::processEvents();
+        for (Room& r : rooms) {
+            if (formIfLoaded(QString::fromLatin1(r.name))) {
+                std::printf("%s was loaded before its first opening\n", r.name);
+                return 1;
+            }
+            r.first.push_back(open(r.item));
+            open(&Form1Form::mKitchen_Click);
+            r.again.push_back(open(r.item));
         }
-        clock.start();
-        main.TabStrip1->setSelectedItem(item);
-        main.TabStrip1_Click();
-        opened.push_back(double(clock.nsecsElapsed()) / 1e6);
-        QCoreApplication::processEvents();
-        painted.push_back(double(clock.nsecsElapsed()) / 1e6);
-        end();
+        endProgram();
     }
-    std::printf("%s\n", qPrintable(tab));
-    report("opened", opened);
-    report("opened and painted", painted);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const Room& r : rooms)
+        std::printf("%-14s first opening median %7.2f ms, max %7.2f ms;  again median %6.2f ms  (%d runs)\n",
+                    r.name, median(r.first), *std::max_element(r.first.begin(), r.first.end()),
+                    median(r.again), runs);
+
     setUi(nullptr);
     return 0;
 }
