@@ -83,16 +83,16 @@ const Line kMiscRightBelow[] = {
     {"chkRadon", "Radon Remediation", "txtRadon", 36, nullptr, false, true},
 };
 
-// The tools in index order; the six single letters are rows the rental
-// price list keeps without a tool of their own.
+// The tools in index order, each priced from the rental price list's row of
+// the same index; six carry single letters, as their rows there do.
 const char* const kToolCaptions[31] = {
-    "a",  "Press. Wash 3500",   "b",                 "c",                  "Floor Stapler Air",
-    "Framing Nailer",           "Roofing Nailer",    "d",                  "Floor Nailer",
-    "e",  "Vibrate Compactor",  "Tamper (Manual)",   "Wallpaper Steamer",  "Texture Sprayer",
-    "f",  "Tiller Rear Tine",   "Tile Saw",          "Chainsaw 20\" Gas",  "Concrete Saw 14\"",
-    "Concrete Saw 12\"",        "Cement Mixer",      "Jamb Saw",           "Sliding Comp Miter",
-    "Demo Hammer Sm",           "Demo Hammer Lg",    "1/2\" Hammer Drill", "Floor Sander Drum",
-    "Mini Trencher",            "Trencher Heavy",    "Panel Lift Drywall", "Ext Ladder 40'",
+    "a",                 "Press. Wash 3500",  "b",                  "c",                 "Floor Stapler Air",
+    "Framing Nailer",    "Roofing Nailer",    "d",                  "Floor Nailer",      "e",
+    "Vibrate Compactor", "Tamper (Manual)",   "Wallpaper Steamer",  "Texture Sprayer",   "f",
+    "Tiller Rear Tine",  "Tile Saw",          "Chainsaw 20\" Gas",  "Concrete Saw 14\"",  "Concrete Saw 12\"",
+    "Cement Mixer",      "Jamb Saw",          "Sliding Comp Miter", "Demo Hammer Sm",    "Demo Hammer Lg",
+    "1/2\" Hammer Drill", "Floor Sander Drum", "Mini Trencher",      "Trencher Heavy",    "Panel Lift Drywall",
+    "Ext Ladder 40'",
 };
 constexpr int kTools = 31;
 constexpr int kLeftTools = 16;
