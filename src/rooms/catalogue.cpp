@@ -24,8 +24,6 @@ RoomTotal total(const char* caption, int column, int sumOrder, const char* windo
 
 void calcKitchen(int) { frmKitchen().CalcKit(); }
 void calcBath(int page) { frmBath().CalcBathroom(page); }
-// A switch rather than a table of member pointers: the undefined-behaviour
-// sanitizer of GCC 12 misreads indexing such a table as out of bounds.
 void calcBedroom(int page) {
     frmBedroomForm& w = frmBedroom();
     switch (page) {
