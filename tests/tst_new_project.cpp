@@ -107,13 +107,118 @@ void fillBathrooms() {
                               "txtNumBathLights", "txtDays", "txtBathNumOutlets"})
             put(w, n, QStringLiteral("3"), b);
         put(w, "txtTubCost", QStringLiteral("450"), b); // an amount typed without its tick
-        put(w, "txtBathTotalCaulk", QStringLiteral("9"), b);
+        put(w, "txtTotalBathCaulk", QStringLiteral("9"), b);
         put(w, "txtMiscExp", QStringLiteral("20"), b);
         put(w, "txtMiscDescript", QStringLiteral("Grab bar"), b);
     }
     for (int i = 0; i < 8; ++i)
         put(w, "txtBathWindowCost", QStringLiteral("200"), i);
     setValue(ref(w, "optBath2Floor", 2), -1);
+}
+
+
+// The controls whose end text after New differs from what the tables write,
+// because a handler the reset sets off writes them again.
+QMap<QString, QString> handlerEndTexts(bool filled) {
+    QMap<QString, QString> out = {
+        // Their window's calculation writes "0.00" while their tick is clear.
+        {"frmMisc.txtRepairJoist", "0.00"},
+        {"frmMisc.txtRoomAdditionTotal", "0.00"},
+        // The incentive's gate keeps "0" while its tick is clear.
+        {"frmMisc.txtPoolTable", "0"},
+    };
+    if (filled) {
+        // A paint-doors or wallpaper tick cleared after its box writes "0.00".
+        out.insert("frmKitchen.txtKitPaintDoors", "0.00");
+        out.insert("frmKitchen.txtKitRemWallpaper", "0.00");
+        for (int b = 0; b < 4; ++b)
+            out.insert(QStringLiteral("frmBath.txtBathPaintDoors(%1)").arg(b), "0.00");
+        for (const char* w : {"frmLivingRoom.txtLRPaintDoors", "frmDining.txtDiningPaintDoors", "frmDen.txtDenPaintDoors",
+                              "frmLivingRoom.txtLRRemWallpaper", "frmDining.txtDiningRemWallpaper",
+                              "frmDen.txtDenRemWallpaper"})
+            out.insert(QString::fromLatin1(w), "0.00");
+        // The commission percent changed back to 6: cost to sell is the plain 0.
+        out.insert("Form1.txtSaleCost", "0");
+    }
+    return out;
+}
+
+// Compares every control the reset writes with its expected end text.
+QStringList wrongEndTexts(bool filled) {
+    QMap<QString, QString> expected = writtenEndTexts();
+    const QMap<QString, QString> handled = handlerEndTexts(filled);
+    for (auto it = handled.begin(); it != handled.end(); ++it)
+        expected.insert(it.key(), it.value());
+    QStringList wrong;
+    for (const ControlRef& r : project::resetTargets()) {
+        if (!exists(r))
+            continue; // the table test names it
+        const QString want = expected.value(r.path());
+        const QString got = endText(r);
+        if (got != want && !wrong.contains(r.path()))
+            wrong << QStringLiteral("%1: '%2', expected '%3'").arg(r.path(), got, want);
+    }
+    return wrong;
+}
+
+QStringList nonZeroTotals() {
+    QStringList out;
+    for (const rooms::RoomTotal* t : rooms::totalsByColumn()) {
+        for (const ControlRef& r : {t->own, t->copy})
+            if (text(r) != QLatin1String("$0.00"))
+                out << r.path() + QLatin1Char('=') + text(r);
+    }
+    Form1Form& f = Form1();
+    for (Label* l : {f.lblRehabTotal, f.lblPrePay, f.lblUtilitiesCost, f.lblCarryCost, f.lblTotalInvestment})
+        if (l->caption() != QLatin1String("$0.00"))
+            out << l->objectName() + QLatin1Char('=') + l->caption();
+    for (TextBox* b : {f.txtContingency, f.txtProfit})
+        if (b->text() != QLatin1String("$0.00"))
+            out << b->objectName() + QLatin1Char('=') + b->text();
+    if (f.txtTotalDays->text() != QLatin1String("0") || f.txtDaysTotal->text() != QLatin1String("0"))
+        out << QStringLiteral("days %1 %2").arg(f.txtTotalDays->text(), f.txtDaysTotal->text());
+    return out;
+}
+
+void fillSingleRoom(const char* w, const QString& p, const char* paintDoors) {
+    auto n = [&p](const char* pattern) { return QString::fromLatin1(pattern).arg(p).toLatin1(); };
+    setValue(ref(w, n("opt%1Floor").constData(), 1), -1);
+    for (const char* pattern : {"txt%1FloorSF", "txt%1PaintSF", "txt%1BaseboardLF", "txt%1CrownLF", "txt%1ChairLF",
+                                "txtNum%1Doors", "txtNum%1Lights", "txt%1NumOutlets"})
+        put(w, n(pattern).constData(), QStringLiteral("6"));
+    for (const char* pattern : {"chk%1Door", "chk%1Light", "chk%1PaintDoors", "chk%1RemWallpaper"})
+        tick(w, n(pattern).constData());
+    put(w, "txtDays", QStringLiteral("2"));
+    put(w, "txtMiscExp", QStringLiteral("35"));
+    put(w, n("txt%1WindowCost").constData(), QStringLiteral("310"), 2);
+    put(w, n("txtTotal%1Caulk").constData(), QStringLiteral("8")); // beside a count of "0"
+    (void)paintDoors;
+}
+
+void fillMisc() {
+    const char* w = "frmMisc";
+    for (const char* n : {"chkFrontDoor", "chkWashMachine", "chkCleanCarpet", "chkPermits", "chkLawFee", "chkDrywall",
+                          "chkInteriorWall", "chkRoomAddition", "chkJoistRepair", "chkPoolTable", "chkRaiseHouse"})
+        tick(w, n);
+    put(w, "txtNumSheetsDrywall", QStringLiteral("20"));
+    put(w, "txtLFInteriorWall", QStringLiteral("16"));
+    put(w, "txtRoomAdditionTotal", QStringLiteral("25000"));
+    put(w, "txtRepairJoist", QStringLiteral("800"));
+    put(w, "txtRaiseHouse", QStringLiteral("9000"));
+    for (int tool : {3, 17})
+        tick(w, "chkToolRent", tool);
+    put(w, "txtDays", QStringLiteral("4"));
+    put(w, "txtMiscExp", QStringLiteral("100"));
+}
+
+void fillEverything() {
+    fillMainWindow();
+    fillKitchen();
+    fillBathrooms();
+    fillSingleRoom("frmDen", QStringLiteral("Den"), "txtDenPaintDoors");
+    fillSingleRoom("frmDining", QStringLiteral("DR"), "txtDiningPaintDoors");
+    fillSingleRoom("frmLivingRoom", QStringLiteral("LR"), "txtLRPaintDoors");
+    fillMisc();
 }
 
 } // namespace
@@ -130,6 +235,130 @@ private Q_SLOTS:
             ++n;
         }
         QVERIFY(n > 500);
+    }
+
+    // A project filled in every window ends empty: each control the reset
+    // writes shows its end text, every total is nothing, no message shows.
+    void filledProjectEndsEmpty() {
+        fillEverything();
+        QVERIFY(Form1().lblRehabTotal->caption() != QLatin1String("$0.00"));
+        env().ui.clear();
+        env().ui.answerMsgBox(vbNo);
+        Form1().mNew->trigger();
+        QCOMPARE(env().ui.shown.size(), 1);
+        QCOMPARE(env().ui.shown[0].text, QStringLiteral("Do you want to save the current project?"));
+        QCOMPARE(env().ui.shown[0].title, QStringLiteral("Save Project?"));
+        QCOMPARE(env().ui.shown[0].style, 292);
+        env().ui.clear();
+        const QStringList wrong = wrongEndTexts(true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        const QStringList totals = nonZeroTotals();
+        QVERIFY2(totals.isEmpty(), qPrintable(totals.join(QLatin1Char(' '))));
+        QVERIFY(env().ui.messages().isEmpty());
+        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays, 0.0);
+        QCOMPARE(Form1().caption(), QStringLiteral("rarizarez"));
+        QVERIFY(vars().ProjectFileName.isEmpty());
+        QVERIFY(frmKitchen().optKitCounter[5]->value());
+
+        // A second New right after the first.
+        Form1().NewFile();
+        const QStringList second = wrongEndTexts(false);
+        QVERIFY2(second.isEmpty(), qPrintable(second.join(QLatin1Char('\n'))));
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
+    void mainWindowSection_data() {
+        QTest::addColumn<bool>("commission");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("saleCost");
+        QTest::newRow("commission off, percent 6") << false << "6" << "$0.00";
+        QTest::newRow("commission on, percent 6") << true << "6" << "$0.00";
+        QTest::newRow("commission on, percent 5") << true << "5" << "0";
+    }
+    void mainWindowSection() {
+        QFETCH(bool, commission);
+        QFETCH(QString, percent);
+        QFETCH(QString, saleCost);
+        Form1Form& f = Form1();
+        f.txtMarketValue->setText(QStringLiteral("200000"));
+        if (commission)
+            f.chkUsePercentage->setValue(CheckBox::Checked);
+        f.txtPercent->setText(percent);
+        f.m10->trigger();
+        f.mprepay->trigger();
+        vars().PicturePath = vars().PictureFileName = QStringLiteral("/tmp/x.jpg");
+        f.picHouse->hide();
+        f.Picture2->show();
+        f.picHouse->clearPicture();
+        f.NewFile();
+        QCOMPARE(f.txtSaleCost->text(), saleCost);
+        QCOMPARE(f.chkUsePercentage->value(), 0);
+        QCOMPARE(f.txtPercent->text(), QStringLiteral("6"));
+        QVERIFY(!f.txtPercent->isEnabled() && !f.lblPercent->isEnabled());
+        QVERIFY(!f.txtSaleCost->locked());
+        QVERIFY(f.m10->checked() && !f.mprepay->checked());
+        QCOMPARE(vars().UseContingency, vb::True);
+        QCOMPARE(vars().UsePrepay, vb::False);
+        QVERIFY(vars().PicturePath.isEmpty() && vars().PictureFileName.isEmpty());
+        QVERIFY(!f.picHouse->isHidden() && f.Picture2->isHidden());
+        QCOMPARE(f.picHouse->picture().size(), QSize(400, 300)); // the default photo
+        QCOMPARE(f.txtAddress->text(), QStringLiteral("Address"));
+        QVERIFY(f.mSave->enabled());
+    }
+
+    // The comparables and the tax value are emptied without a message, and
+    // every row shows the date pattern.
+    void comparablesAndTaxValueEmptyQuietly() {
+        fillMainWindow();
+        env().ui.clear();
+        Form1Form& f = Form1();
+        f.NewFile();
+        QVERIFY(env().ui.messages().isEmpty());
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(f.txtMLSPrice[row]->text(), QString());
+            QCOMPARE(f.txtMLSDate[row]->text(), QStringLiteral("dd/mm/yyyy"));
+            QCOMPARE(f.chkMLSUpdated[row]->value(), 0);
+        }
+        QCOMPARE(f.txtTaxValue->text(), QString());
+        QCOMPARE(f.txtTaxValue20->text(), QString());
+    }
+
+    // The price list as it stands reaches every room; floor prices start
+    // again from nothing.
+    void newAppliesThePriceListAgain() {
+        setPriceAndClose();
+        Form1().NewFile();
+        QMap<QString, QString> last;
+        for (const HandOverWrite& w : handOverWrites())
+            last.insert(w.target.path(), w.text());
+        for (const HandOverWrite& w : handOverWrites())
+            QCOMPARE(text(w.target), last.value(w.target.path()));
+        QCOMPARE(text(ref("frmKitchen", "lblKitPaintCost")), QStringLiteral("31.50"));
+        QCOMPARE(vars().KitFloorPrice, 0.0);
+        QCOMPARE(vars().LRFloorPrice, 0.0);
+        QCOMPARE(vars().DenFloorPrice, 0.0);
+    }
+
+    // Nothing a previous project left behind stops the reset or shows a message.
+    void spoiledBoxesNeitherStopNorTalk() {
+        put("frmKitchen", "txtDays", QStringLiteral("."));
+        put("frmBath", "txtDays", QStringLiteral("."), 2);
+        put("frmKitchen", "txtKitNumOutlets", QStringLiteral("abc"));
+        put("frmMisc", "txtDays", QStringLiteral("."));
+        setValue(ref("frmKitchen", "optKitFloor", 0), -1);
+        env().ui.clear();
+        Form1().NewFile();
+        QVERIFY(env().ui.messages().isEmpty());
+        QCOMPARE(textOf("frmKitchen", "txtDays"), QStringLiteral("0"));
+        QCOMPARE(textOf("frmBath", "txtDays", 2), QStringLiteral("0"));
+        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().MiscDays, 0.0);
+        QCOMPARE(Form1().txtTotalDays->text(), QStringLiteral("0"));
+    }
+
+private:
+    static void setPriceAndClose() {
+        priceList().setText(A::Global, 5, QStringLiteral("31.5"));
+        priceList().setText(A::Global, 0, QStringLiteral("9.99"));
     }
 };
 

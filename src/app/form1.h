@@ -27,6 +27,7 @@ public:
     void NewFile();
 
     // Menu handlers.
+    void mNew_Click();
     void m10_Click();
     void mprepay_Click();
     void mExit_Click();
