@@ -53,9 +53,9 @@ namespace {
 enum Map {
     RoomOrder,
     TabOrder,
-    WindowsInIndexOrder,               // the room's first window box; the total adds 4r..4r+3
-    Window1,                           // "Window 1" / "Blinds 1", then 2, 3 and 4
-    FloorFirst = Window1 + 4,          // optBRFloor by BedroomFloor
+    WindowsInIndexOrder,      // the room's first window box; the total adds 4r..4r+3
+    Window1,                  // "Window 1" / "Blinds 1", then 2, 3 and 4
+    FloorFirst = Window1 + 4, // optBRFloor by BedroomFloor
     MapCount = FloorFirst + 3,
 };
 
@@ -150,8 +150,9 @@ const SingleRoom& description() {
         // line's amount.
         r.lightingFrame = "Decorative";
         r.extrasWithLights = true;
-        r.extras = {{"Ceiling Fan", paged("chkBRCeilingFan", RoomOrder), paged("txtBRCeilingFanTotal", RoomOrder),
-                     own(0), "$0.00", "$0.00", "Check here if you need to add a ceiling fan to this room", nullptr}};
+        r.extras = {{"Ceiling Fan", paged("chkBRCeilingFan", RoomOrder),
+                     paged("txtBRCeilingFanTotal", RoomOrder), own(0), "$0.00", "$0.00",
+                     "Check here if you need to add a ceiling fan to this room", nullptr}};
         r.mouldingTotalInitial = "0";
         r.mouldingTotalsTypeable = true;
         r.finishingOrder = {Finish::OutletCovers, Finish::Outlets, Finish::Switches, Finish::SwitchPlates,
@@ -167,8 +168,8 @@ const SingleRoom& description() {
         // move up.
         r.places.lighting = {2040, 1845, 4740, 1185};
         r.places.total = {45, 6780, 3000, 450};
-        r.places.days = {8130, 6900, 585, 270};
-        r.places.daysCaption = {8775, 6915, 2595, 195};
+        r.places.days = {7830, 6900, 585, 270};
+        r.places.daysCaption = {8475, 6915, 2595, 195};
         return r;
     }();
     return d;

@@ -98,6 +98,8 @@ class frmBedroomForm : public Form {
     std::array<rooms::SingleRoomControls, 6> rooms_;
 };
 
-inline frmBedroomForm& frmBedroom() { return Forms::get<frmBedroomForm>(); }
+inline frmBedroomForm& frmBedroom() {
+    return Forms::get<frmBedroomForm>();
+}
 
 } // namespace rarizarez
