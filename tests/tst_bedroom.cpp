@@ -495,6 +495,63 @@ class BedroomTest : public test::ProgramTest {
         QCOMPARE(Form1().txtTotalDays->text(), QStringLiteral("3.5"));
     }
 
+    // A tick copies the price list's text as it stands; clearing it writes
+    // the line's own cleared text; the room total follows the box.
+    void tickLinesCopyThePriceListText_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("cleared");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("ceiling fan") << "chkBRCeilingFan"
+                                     << "$0.00" << false;
+        QTest::newRow("doors") << "chkBRDoor"
+                               << "$0.00" << true;
+        QTest::newRow("lights") << "chkBRLight"
+                                << "$0.00" << true;
+        QTest::newRow("paint doors") << "chkBRPaintDoors"
+                                     << "0.00" << false;
+        QTest::newRow("wallpaper") << "chkBRRemWallpaper"
+                                   << "0.00" << false;
+    }
+    void tickLinesCopyThePriceListText() {
+        QFETCH(QString, line);
+        QFETCH(QString, cleared);
+        QFETCH(bool, counted);
+        const int r = 2; // "Bedroom 4"
+        const SingleRoomControls& c = page(r);
+        struct Row {
+            CheckBox* check;
+            TextBox* box;
+            ControlArray<TextBox> frmPricingForm::*rows;
+            int row;
+        };
+        const QMap<QString, Row> rows = {
+            {"chkBRCeilingFan", {c.extraChecks[0], c.extraBoxes[0], &frmPricingForm::txtBedrooms, 0}},
+            {"chkBRDoor", {c.chkDoors, c.doorCost, &frmPricingForm::txtBedrooms, 1}},
+            {"chkBRLight", {c.chkLights, c.lightCost, &frmPricingForm::txtBedrooms, 2}},
+            {"chkBRPaintDoors", {c.chkPaintDoors, c.paintDoors, &frmPricingForm::txtGlobal, 11}},
+            {"chkBRRemWallpaper", {c.chkWallpaper, c.wallpaper, &frmPricingForm::txtGlobal, 10}},
+        };
+        const Row l = rows.value(line);
+        QCOMPARE(static_cast<QWidget*>(l.check), control(line.toLatin1().constData(), r));
+        c.doorCount->setText(QStringLiteral("2"));
+        c.lightCount->setText(QStringLiteral("2"));
+        setPrice(l.rows, l.row, QStringLiteral("75"));
+        l.check->setValue(CheckBox::Checked);
+        QCOMPARE(l.box->text(), QStringLiteral("75"));
+        QCOMPARE(total(r), counted ? QStringLiteral("$150.00") : QStringLiteral("$75.00"));
+        QCOMPARE(Form1().lblBRTotal[8]->caption(), total(r));
+        // An amount typed over the ticked price counts as typed.
+        l.box->setText(QStringLiteral("80"));
+        QCOMPARE(total(r), counted ? QStringLiteral("$160.00") : QStringLiteral("$80.00"));
+        l.check->setValue(CheckBox::Unchecked);
+        QCOMPARE(l.box->text(), cleared);
+        QCOMPARE(total(r), QStringLiteral("$0.00"));
+        // A typed amount counts without the tick.
+        l.box->setText(QStringLiteral("5"));
+        QCOMPARE(total(r), counted ? QStringLiteral("$10.00") : QStringLiteral("$5.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
     // Every amount box of a page is a term once, the windows and blinds in
     // the order of their indices rather than of their captions.
     void termsOfAPage_data() { tabRows(); }
