@@ -133,6 +133,8 @@ QMap<QString, QString> handlerEndTexts(bool filled) {
         out.insert("frmKitchen.txtKitRemWallpaper", "0.00");
         for (int b = 0; b < 4; ++b)
             out.insert(QStringLiteral("frmBath.txtBathPaintDoors(%1)").arg(b), "0.00");
+        for (int r = 0; r < 6; ++r)
+            out.insert(QStringLiteral("frmBedroom.txtBRPaintDoors(%1)").arg(r), "0.00");
         for (const char* w : {"frmLivingRoom.txtLRPaintDoors", "frmDining.txtDiningPaintDoors", "frmDen.txtDenPaintDoors",
                               "frmLivingRoom.txtLRRemWallpaper", "frmDining.txtDiningRemWallpaper",
                               "frmDen.txtDenRemWallpaper"})
@@ -195,6 +197,21 @@ void fillSingleRoom(const char* w, const QString& p, const char* paintDoors) {
     (void)paintDoors;
 }
 
+void fillBedrooms() {
+    const char* w = "frmBedroom";
+    for (int r = 0; r < 6; ++r) {
+        for (const char* n : {"chkBRDoor", "chkBRLight", "chkBRCeilingFan", "chkBRPaintDoors"})
+            tick(w, n, r);
+        for (const char* n : {"txtBRFloorSF", "txtBRPaintSF", "txtBRBaseboardLF", "txtNumBRDoors", "txtBRNumOutlets",
+                              "txtDays"})
+            put(w, n, QStringLiteral("5"), r);
+        put(w, "txtMiscExp", QStringLiteral("15"), r);
+    }
+    for (int i = 0; i < 24; ++i)
+        put(w, "txtBRWindowCost", QStringLiteral("120"), i);
+    setValue(ref(w, "optBRFloor", 13), -1); // the master bedroom's carpet
+}
+
 void fillMisc() {
     const char* w = "frmMisc";
     for (const char* n : {"chkFrontDoor", "chkWashMachine", "chkCleanCarpet", "chkPermits", "chkLawFee", "chkDrywall",
@@ -215,6 +232,7 @@ void fillEverything() {
     fillMainWindow();
     fillKitchen();
     fillBathrooms();
+    fillBedrooms();
     fillSingleRoom("frmDen", QStringLiteral("Den"), "txtDenPaintDoors");
     fillSingleRoom("frmDining", QStringLiteral("DR"), "txtDiningPaintDoors");
     fillSingleRoom("frmLivingRoom", QStringLiteral("LR"), "txtLRPaintDoors");
@@ -255,7 +273,8 @@ private Q_SLOTS:
         const QStringList totals = nonZeroTotals();
         QVERIFY2(totals.isEmpty(), qPrintable(totals.join(QLatin1Char(' '))));
         QVERIFY(env().ui.messages().isEmpty());
-        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays, 0.0);
+        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays + vars().BedroomDays,
+                 0.0);
         QCOMPARE(Form1().caption(), QStringLiteral("rarizarez"));
         QVERIFY(vars().ProjectFileName.isEmpty());
         QVERIFY(frmKitchen().optKitCounter[5]->value());
@@ -337,6 +356,8 @@ private Q_SLOTS:
         QCOMPARE(vars().KitFloorPrice, 0.0);
         QCOMPARE(vars().LRFloorPrice, 0.0);
         QCOMPARE(vars().DenFloorPrice, 0.0);
+        for (double price : vars().BRFloorPrice)
+            QCOMPARE(price, 0.0);
     }
 
     // Nothing a previous project left behind stops the reset or shows a message.
