@@ -16,11 +16,13 @@ namespace {
 const QString kPriceTip = QStringLiteral("You can manually change the price here");
 const QString kAutoTip = QStringLiteral("Auto-filled but you can also manually fill in the price.");
 
-std::function<QString()> row(int i) { return priceText(PriceArray::Exterior, i); }
+std::function<QString()> row(int i) {
+    return priceText(PriceArray::Exterior, i);
+}
 
 // A caption that carries its name.
-Label* namedCaption(QWidget* parent, ControlArray<Label>& array, const char* name, int index, const char* text, int left,
-               int top, int width, bool centred = false) {
+Label* namedCaption(QWidget* parent, ControlArray<Label>& array, const char* name, int index,
+                    const char* text, int left, int top, int width, bool centred = false) {
     auto* l = new Label(parent, QString::fromLatin1(name), index, QString::fromLatin1(text));
     placeTw(l, left, top, width, 255);
     if (centred)
@@ -45,8 +47,8 @@ void divider(QWidget* parent, const char* name, int left, int top, int width) {
 
 // The columns of a frame's rows, in twips of the frame.
 constexpr int kCheckLeft = 120;
-constexpr int kAmountLeft = 2690, kAmountWidth = 930;      // left and middle columns
-constexpr int kGarageLeft = 2600, kGarageWidth = 1000;     // right column
+constexpr int kAmountLeft = 2690, kAmountWidth = 930;  // left and middle columns
+constexpr int kGarageLeft = 2600, kGarageWidth = 1000; // right column
 constexpr int kRowStep = 360;
 
 } // namespace
@@ -95,14 +97,14 @@ void frmExteriorForm::buildLeftColumn() {
     using F = frmExteriorForm;
     static const Counted counted[] = {
         {&F::chkExtPlants, "chkExtPlants", "Plants", &F::txtNumExtPlants, "txtNumExtPlants",
-         "Enter the number of plants you will need", &F::txtExtPlantCost, "txtExtPlantCost", &F::txtExtPlantTotal,
-         "txtExtPlantTotal"},
+         "Enter the number of plants you will need", &F::txtExtPlantCost, "txtExtPlantCost",
+         &F::txtExtPlantTotal, "txtExtPlantTotal"},
         {&F::chkExtTrees, "chkExtTrees", "Trees", &F::txtNumExtTrees, "txtNumExtTrees",
          "Enter the number of trees you will need", &F::txtExtTreeCost, "txtExtTreeCost", &F::txtExtTreeTotal,
          "txtExtTreeTotal"},
         {&F::chkExtShrubs, "chkExtShrubs", "Shrubs", &F::txtNumExtShrubs, "txtNumExtShrubs",
-         "Enter the number of shrubs you will need", &F::txtExtShrubCost, "txtExtShrubCost", &F::txtExtShrubTotal,
-         "txtExtShrubTotal"},
+         "Enter the number of shrubs you will need", &F::txtExtShrubCost, "txtExtShrubCost",
+         &F::txtExtShrubTotal, "txtExtShrubTotal"},
     };
     int top = 480;
     for (const Counted& c : counted) {
@@ -122,19 +124,20 @@ void frmExteriorForm::buildLeftColumn() {
     namedCaption(Frame1, Label1, "Label1", 0, "Sod", kCheckLeft, 2040, 1000);
     txtExtSodSF = box(Frame1, "txtExtSodSF", kCheckLeft, 2280, 800,
                       QStringLiteral("Manually enter the square feet of the yard"));
-    namedCaption(Frame1, Label3, "Label3", 59, "Square  Ft", kCheckLeft, 2610, 800, true);
+    namedCaption(Frame1, Label3, "Label3", 59, "Square  Ft", 20, 2610, 1000, true);
     signLabel(Frame1, "x", 950, 2310);
     lblExtSodCost = unitPrice(Frame1, "lblExtSodCost", 1120, 2280);
-    UDExtSod = arrows(Frame1, "UDExtSod", 1830, 2280, QStringLiteral("You can change the cost per square foot here"));
+    UDExtSod = arrows(Frame1, "UDExtSod", 1830, 2280,
+                      QStringLiteral("You can change the cost per square foot here"));
     signLabel(Frame1, "=", 2360, 2310);
     txtExtSodCost = lineTotal(Frame1, "txtExtSodCost", kAmountLeft, 2280, kAmountWidth);
-    chkPlantersMix = check(Frame1, "chkPlantersMix", "Use Planters Mix 1\" Deep", kCheckLeft, 2915, 2500);
+    chkPlantersMix = check(Frame1, "chkPlantersMix", "Use Planters Mix 1\" Deep", kCheckLeft, 2915, 2560);
     txtPlantMixTotal = box(Frame1, "txtPlantMixTotal", kAmountLeft, 2900, kAmountWidth);
 
     // Mulch: area = amount.
     chkMulch = check(Frame1, "chkMulch", "Mulch", kCheckLeft, 3275, 1000);
     txtMulchSF = box(Frame1, "txtMulchSF", 1140, 3260, 800);
-    namedCaption(Frame1, Label3, "Label3", 1, "Square  Ft", 1140, 3590, 800, true);
+    namedCaption(Frame1, Label3, "Label3", 1, "Square  Ft", 1040, 3590, 1000, true);
     signLabel(Frame1, "=", 2360, 3290);
     txtMulchTotal = box(Frame1, "txtMulchTotal", kAmountLeft, 3260, kAmountWidth);
     divider(Frame1, "Line2", kCheckLeft, 3820, 3500);
@@ -169,10 +172,12 @@ void frmExteriorForm::buildMiddleColumn() {
     Frame6 = frame(this, "Frame6", "Siding / Gutters", 3870, 30, 3750, 2520);
     // Siding: planks x price per plank = siding.
     namedCaption(Frame6, Label3, "Label3", 0, "Quantity", kCheckLeft, 240, 800, true);
-    txtNumSiding = box(Frame6, "txtNumSiding", kCheckLeft, 480, 800, QStringLiteral("Enter the number of planks needed"));
+    txtNumSiding = box(Frame6, "txtNumSiding", kCheckLeft, 480, 800,
+                       QStringLiteral("Enter the number of planks needed"));
     signLabel(Frame6, "x", 950, 510);
     lblSidingCost = unitPrice(Frame6, "lblSidingCost", 1120, 480);
-    UDSiding = arrows(Frame6, "UDSiding", 1830, 480, QStringLiteral("You can change the cost per plank here"));
+    UDSiding =
+        arrows(Frame6, "UDSiding", 1830, 480, QStringLiteral("You can change the cost per plank here"));
     signLabel(Frame6, "=", 2360, 510);
     txtSidingCost = lineTotal(Frame6, "txtSidingCost", kAmountLeft, 480, kAmountWidth);
     divider(Frame6, "Line3", kCheckLeft, 930, 3500);
@@ -212,11 +217,11 @@ void frmExteriorForm::buildMiddleColumn() {
     };
     static const Measured measured[] = {
         {&F::chkExtDeck, "chkExtDeck", "Deck", &F::txtSFExtDeck, "txtSFExtDeck",
-         "Manually enter how many square feet the deck will be", 2, "Sq. Feet", &F::txtExtDeckCost, "txtExtDeckCost",
-         &F::txtExtDeckTotal, "txtExtDeckTotal"},
+         "Manually enter how many square feet the deck will be", 2, "Sq. Feet", &F::txtExtDeckCost,
+         "txtExtDeckCost", &F::txtExtDeckTotal, "txtExtDeckTotal"},
         {&F::chkExtFence, "chkExtFence", "Fence", &F::txtLFExtFence, "txtLFExtFence",
-         "Manually enter the linear feet of the fence", 4, "Lin. Feet", &F::txtExtFenceCost, "txtExtFenceCost",
-         &F::txtExtFenceTotal, "txtExtFenceTotal"},
+         "Manually enter the linear feet of the fence", 4, "Lin. Feet", &F::txtExtFenceCost,
+         "txtExtFenceCost", &F::txtExtFenceTotal, "txtExtFenceTotal"},
     };
     int top = 660;
     for (const Measured& m : measured) {
@@ -248,11 +253,11 @@ void frmExteriorForm::buildMiddleColumn() {
         top += kRowStep;
     }
     // Landscape ties: count == amount.
-    chkLandscapeTies = check(Frame2, "chkLandscapeTies", "Landscape Ties", kCheckLeft, top + 15, 1500);
-    txtNumLandscapeTies = box(Frame2, "txtNumLandscapeTies", 1700, top, 650,
+    chkLandscapeTies = check(Frame2, "chkLandscapeTies", "Landscape Ties", kCheckLeft, top + 15, 1700);
+    txtNumLandscapeTies = box(Frame2, "txtNumLandscapeTies", 1830, top, 550,
                               QStringLiteral("Enter the number of planks needed"));
-    namedCaption(Frame2, Label3, "Label3", 2, "Quantity", 1660, top + 330, 730, true);
-    signLabel(Frame2, "==", 2390, top + 30, 270);
+    namedCaption(Frame2, Label3, "Label3", 2, "Quantity", 1730, top + 330, 750, true);
+    signLabel(Frame2, "==", 2400, top + 30, 270);
     txtLandscapeTies = box(Frame2, "txtLandscapeTies", kAmountLeft, top, kAmountWidth);
 }
 
@@ -273,7 +278,8 @@ void frmExteriorForm::buildRightColumn() {
     };
     for (int i = 0; i < 5; ++i) {
         const Door& d = doors[i];
-        auto* o = new OptionButton(Frame4, QStringLiteral("optGarageDoor"), i, QString::fromLatin1(d.caption));
+        auto* o =
+            new OptionButton(Frame4, QStringLiteral("optGarageDoor"), i, QString::fromLatin1(d.caption));
         placeTw(o, d.left, d.top, d.width, 285);
         o->setToolTip(QString::fromLatin1(d.tip));
         optGarageDoor.set(i, o);
@@ -303,7 +309,8 @@ void frmExteriorForm::buildRightColumn() {
                         QStringLiteral("Manually enter the number of gallons needed for this room"));
     signLabel(paint, "x", 950, 510);
     lblExtPaintCost = unitPrice(paint, "lblExtPaintCost", 1120, 480);
-    UDExtPaint = arrows(paint, "UDExtPaint", 1830, 480, QStringLiteral("You can change the cost per gallon here"));
+    UDExtPaint =
+        arrows(paint, "UDExtPaint", 1830, 480, QStringLiteral("You can change the cost per gallon here"));
     signLabel(paint, "=", 2280, 510);
     txtExtPaintCost = lineTotal(paint, "txtExtPaintCost", kGarageLeft, 480, kGarageWidth);
     divider(paint, "Line5", kCheckLeft, 930, 3480);
@@ -315,10 +322,11 @@ void frmExteriorForm::buildRightColumn() {
     txtMiscExp = box(this, "txtMiscExp", 9800, 5100, 1500,
                      QStringLiteral("Manually enter a dollar amount for the miscellaneous expense"));
     namedCaption(this, Label28, "Label28", 131, "Description of Expense (50 Characters)", 7680, 5520, 3720);
-    txtMiscDescript = box(this, "txtMiscDescript", 7680, 5760, 3720, QStringLiteral("Manually enter a description"));
+    txtMiscDescript =
+        box(this, "txtMiscDescript", 7680, 5760, 3720, QStringLiteral("Manually enter a description"));
     txtMiscDescript->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtMiscDescript->setMaxLength(50);
-    namedCaption(this, Label9, "Label9", 1, "Estimated Days to complete", 8200, 7605, 2350);
+    namedCaption(this, Label9, "Label9", 1, "Estimated Days to complete", 7700, 7605, 2800);
     txtDays = box(this, "txtDays", 10600, 7560, 700,
                   QStringLiteral("How long will this room take? .05 = 30 Minutes ; .1 = 1 hour ; 1 = 1 Day"));
 }
@@ -326,22 +334,22 @@ void frmExteriorForm::buildRightColumn() {
 void frmExteriorForm::buildTabOrder() {
     // Frame by frame, each from the top; the line totals are out of it.
     QList<QWidget*> order;
-    order << chkExtPlants << txtNumExtPlants << txtExtPlantCost << chkExtTrees << txtNumExtTrees << txtExtTreeCost
-          << chkExtShrubs << txtNumExtShrubs << txtExtShrubCost << chkTreeStump << txtTreeStump << txtExtSodSF
-          << chkPlantersMix << txtPlantMixTotal << chkMulch << txtMulchSF << txtMulchTotal << chkSprinkler
-          << txtSprinklerCost;
+    order << chkExtPlants << txtNumExtPlants << txtExtPlantCost << chkExtTrees << txtNumExtTrees
+          << txtExtTreeCost << chkExtShrubs << txtNumExtShrubs << txtExtShrubCost << chkTreeStump
+          << txtTreeStump << txtExtSodSF << chkPlantersMix << txtPlantMixTotal << chkMulch << txtMulchSF
+          << txtMulchTotal << chkSprinkler << txtSprinklerCost;
     order << chkExtCleanUp << txtCleanUpCost << chkExtExcavating << txtExcavatingCost << chkExtPavement
           << txtPavementCost << chkGarbageBin << txtGarbageBinCost;
     order << txtNumSiding << chkExtGutters << txtLFExtGutters << txtExtGutterCost << chkGutterGuards
           << txtGutterGuards;
     order << chkExtShed << txtShedCost << chkExtDeck << txtSFExtDeck << txtExtDeckCost << chkExtFence
-          << txtLFExtFence << txtExtFenceCost << chkExtFenceGate << txtFenceGateCost << chkExtRoof << txtRoofCost
-          << chkRetainWall << txtRetainWall << chkStoneWork << txtStoneWork << chkLandscapeTies
+          << txtLFExtFence << txtExtFenceCost << chkExtFenceGate << txtFenceGateCost << chkExtRoof
+          << txtRoofCost << chkRetainWall << txtRetainWall << chkStoneWork << txtStoneWork << chkLandscapeTies
           << txtNumLandscapeTies << txtLandscapeTies;
     for (int i = 0; i < 5; ++i)
         order << optGarageDoor[i];
-    order << chkCustomGarage << txtExtGarageDoorTotal << cmdNoDoor << chkExtOpener << txtOpenerCost << chkExtEye
-          << txtEyeCost << chkBuildGarage << txtBuildGarage;
+    order << chkCustomGarage << txtExtGarageDoorTotal << cmdNoDoor << chkExtOpener << txtOpenerCost
+          << chkExtEye << txtEyeCost << chkBuildGarage << txtBuildGarage;
     order << txtExtPaintSF << chkStucco << txtStucco;
     order << txtMiscExp << txtMiscDescript << txtDays;
     for (int i = 1; i < order.size(); ++i)
@@ -433,22 +441,33 @@ void frmExteriorForm::declareLines() {
         int row;
     };
     static const Tick ticks[] = {
-        {"chkExtPlants", "txtExtPlantCost", 0},     {"chkExtShrubs", "txtExtShrubCost", 1},
-        {"chkExtTrees", "txtExtTreeCost", 2},       {"chkExtShed", "txtShedCost", 4},
-        {"chkExtDeck", "txtExtDeckCost", 5},        {"chkExtFence", "txtExtFenceCost", 6},
-        {"chkExtFenceGate", "txtFenceGateCost", 7}, {"chkExtRoof", "txtRoofCost", 9},
-        {"chkExtCleanUp", "txtCleanUpCost", 10},    {"chkExtExcavating", "txtExcavatingCost", 11},
-        {"chkExtPavement", "txtPavementCost", 12},  {"chkGarbageBin", "txtGarbageBinCost", 13},
-        {"chkExtGutters", "txtExtGutterCost", 14},  {"chkExtOpener", "txtOpenerCost", 17},
-        {"chkExtEye", "txtEyeCost", 18},            {"chkSprinkler", "txtSprinklerCost", 19},
-        {"chkStucco", "txtStucco", 20},             {"chkBuildGarage", "txtBuildGarage", 23},
-        {"chkTreeStump", "txtTreeStump", 24},       {"chkRetainWall", "txtRetainWall", 25},
-        {"chkStoneWork", "txtStoneWork", 26},       {"chkGutterGuards", "txtGutterGuards", 28},
+        {"chkExtPlants", "txtExtPlantCost", 0},
+        {"chkExtShrubs", "txtExtShrubCost", 1},
+        {"chkExtTrees", "txtExtTreeCost", 2},
+        {"chkExtShed", "txtShedCost", 4},
+        {"chkExtDeck", "txtExtDeckCost", 5},
+        {"chkExtFence", "txtExtFenceCost", 6},
+        {"chkExtFenceGate", "txtFenceGateCost", 7},
+        {"chkExtRoof", "txtRoofCost", 9},
+        {"chkExtCleanUp", "txtCleanUpCost", 10},
+        {"chkExtExcavating", "txtExcavatingCost", 11},
+        {"chkExtPavement", "txtPavementCost", 12},
+        {"chkGarbageBin", "txtGarbageBinCost", 13},
+        {"chkExtGutters", "txtExtGutterCost", 14},
+        {"chkExtOpener", "txtOpenerCost", 17},
+        {"chkExtEye", "txtEyeCost", 18},
+        {"chkSprinkler", "txtSprinklerCost", 19},
+        {"chkStucco", "txtStucco", 20},
+        {"chkBuildGarage", "txtBuildGarage", 23},
+        {"chkTreeStump", "txtTreeStump", 24},
+        {"chkRetainWall", "txtRetainWall", 25},
+        {"chkStoneWork", "txtStoneWork", 26},
+        {"chkGutterGuards", "txtGutterGuards", 28},
     };
     std::vector<TickRow> tickRows;
     for (const Tick& t : ticks)
-        tickRows.push_back({one(t.check), one(t.box), t.row == 26 ? lineFormatted(row(t.row)) : asIs(row(t.row)),
-                            "$0.00"});
+        tickRows.push_back(
+            {one(t.check), one(t.box), t.row == 26 ? lineFormatted(row(t.row)) : asIs(row(t.row)), "$0.00"});
     lines_.ticks(std::move(tickRows));
 
     // Sod and siding are priced by the calculation, paint by its gallons and arrows.
@@ -478,7 +497,8 @@ void frmExteriorForm::declareLines() {
     lines_.materials({
         {one("chkLandscapeTies"), one("txtNumLandscapeTies"), row(27), 1, one("txtLandscapeTies"), "$0.00",
          MaterialQuantity::Free},
-        {one("chkMulch"), one("txtMulchSF"), row(22), 300, one("txtMulchTotal"), "$0.00", MaterialQuantity::Free},
+        {one("chkMulch"), one("txtMulchSF"), row(22), 300, one("txtMulchTotal"), "$0.00",
+         MaterialQuantity::Free},
         {one("chkPlantersMix"), one("txtExtSodSF"), row(21), 300, one("txtPlantMixTotal"), "$0.00",
          MaterialQuantity::Validated},
     });
@@ -499,33 +519,45 @@ void frmExteriorForm::declareLines() {
 
     // The exterior total: 30 terms, added in this order.
     lines_.sum({{
-        one("txtExtPlantTotal"), one("txtExtTreeTotal"),  one("txtExtShrubTotal"),      one("txtExtSodCost"),
-        one("txtSprinklerCost"), one("txtShedCost"),      one("txtExtDeckTotal"),       one("txtExtFenceTotal"),
-        one("txtFenceGateCost"), one("txtExtGarageDoorTotal"), one("txtExtPaintCost"), one("txtExtGutterTotal"),
-        one("txtOpenerCost"),    one("txtEyeCost"),       one("txtRoofCost"),           one("txtCleanUpCost"),
-        one("txtExcavatingCost"), one("txtPavementCost"), one("txtGarbageBinCost"),     one("txtSidingCost"),
-        one("txtStucco"),        one("txtPlantMixTotal"), one("txtMulchTotal"),         one("txtBuildGarage"),
-        one("txtTreeStump"),     one("txtMiscExp"),       one("txtLandscapeTies"),      one("txtStoneWork"),
-        one("txtRetainWall"),    one("txtGutterGuards"),
+        one("txtExtPlantTotal"),      one("txtExtTreeTotal"),   one("txtExtShrubTotal"),
+        one("txtExtSodCost"),         one("txtSprinklerCost"),  one("txtShedCost"),
+        one("txtExtDeckTotal"),       one("txtExtFenceTotal"),  one("txtFenceGateCost"),
+        one("txtExtGarageDoorTotal"), one("txtExtPaintCost"),   one("txtExtGutterTotal"),
+        one("txtOpenerCost"),         one("txtEyeCost"),        one("txtRoofCost"),
+        one("txtCleanUpCost"),        one("txtExcavatingCost"), one("txtPavementCost"),
+        one("txtGarbageBinCost"),     one("txtSidingCost"),     one("txtStucco"),
+        one("txtPlantMixTotal"),      one("txtMulchTotal"),     one("txtBuildGarage"),
+        one("txtTreeStump"),          one("txtMiscExp"),        one("txtLandscapeTies"),
+        one("txtStoneWork"),          one("txtRetainWall"),     one("txtGutterGuards"),
     }});
 
     lines_.build();
 }
 
 // ---------------------------------------------------------------- procedures
-void frmExteriorForm::CalcExt() { lines_.calculate(0); }
+void frmExteriorForm::CalcExt() {
+    lines_.calculate(0);
+}
 
 void frmExteriorForm::TotalNumDays() {
     vars().ExteriorDays = 0;
     vars().ExteriorDays += lines_.daysTotal();
 }
 
-void frmExteriorForm::optGarageDoor_Click(int Index) { lines_.chooseSurcharged(0, Index); }
-void frmExteriorForm::chkCustomGarage_Click() { lines_.surchargeClicked(0); }
-void frmExteriorForm::cmdNoDoor_Click() { lines_.clearSurcharged(0); }
+void frmExteriorForm::optGarageDoor_Click(int Index) {
+    lines_.chooseSurcharged(0, Index);
+}
+void frmExteriorForm::chkCustomGarage_Click() {
+    lines_.surchargeClicked(0);
+}
+void frmExteriorForm::cmdNoDoor_Click() {
+    lines_.clearSurcharged(0);
+}
 
 // Writes no unit price and calculates nothing: the labels keep their design
 // texts until the hand-over.
-void frmExteriorForm::Form_Load() { roomLoaded(*this); }
+void frmExteriorForm::Form_Load() {
+    roomLoaded(*this);
+}
 
 } // namespace rarizarez

@@ -13,7 +13,7 @@ namespace rarizarez {
 
 class frmExteriorForm : public Form {
     Q_OBJECT
-public:
+  public:
     frmExteriorForm();
     void Form_Load() override;
 
@@ -61,8 +61,8 @@ public:
     TextBox* txtGutterGuards;
     // "Outside Structures"
     Frame* Frame2;
-    CheckBox *chkExtShed, *chkExtDeck, *chkExtFence, *chkExtFenceGate, *chkExtRoof, *chkRetainWall, *chkStoneWork,
-        *chkLandscapeTies;
+    CheckBox *chkExtShed, *chkExtDeck, *chkExtFence, *chkExtFenceGate, *chkExtRoof, *chkRetainWall,
+        *chkStoneWork, *chkLandscapeTies;
     TextBox *txtShedCost, *txtFenceGateCost, *txtRoofCost, *txtRetainWall, *txtStoneWork;
     TextBox *txtSFExtDeck, *txtExtDeckCost, *txtExtDeckTotal;
     TextBox *txtLFExtFence, *txtExtFenceCost, *txtExtFenceTotal;
@@ -91,7 +91,7 @@ public:
 
     rooms::RoomLines& lines() { return lines_; }
 
-private:
+  private:
     void buildLeftColumn();
     void buildMiddleColumn();
     void buildRightColumn();
@@ -105,6 +105,8 @@ private:
     rooms::RoomLines lines_{this, room()};
 };
 
-inline frmExteriorForm& frmExterior() { return Forms::get<frmExteriorForm>(); }
+inline frmExteriorForm& frmExterior() {
+    return Forms::get<frmExteriorForm>();
+}
 
 } // namespace rarizarez
