@@ -698,6 +698,15 @@ private Q_SLOTS:
         w.option(2)->setValue(true);
         QCOMPARE(door->text(), QStringLiteral("275.00"));
         QVERIFY(env().ui.messages().isEmpty());
+        // Rows too large to add up overflow at the click; base and amount stay.
+        w.option(0)->setValue(true);
+        w.single = w.twin = QStringLiteral("1E308");
+        userEvent("Click", [&] { w.option(2)->setValue(true); });
+        QCOMPARE(env().failures.size(), 1);
+        QCOMPARE(vars().GarageDoorPrice, 275.0);
+        QCOMPARE(door->text(), QStringLiteral("275.00"));
+        env().failures.clear();
+        env().ui.clear();
     }
 
     // Lines priced in the order the room gives, not kind by kind.

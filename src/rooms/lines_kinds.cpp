@@ -1,8 +1,11 @@
 // What each line kind does when its controls change.
 #include "rooms/lines.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
+
+#include <cmath>
 
 namespace rarizarez::rooms {
 
@@ -217,6 +220,9 @@ void RoomLines::chooseSurcharged(std::size_t row, int k) {
     double base = 0;
     for (const auto& part : s.parts.at(std::size_t(k)))
         base += reading(part());
+    // Rows too large to add up keep the last base.
+    if (!std::isfinite(base))
+        raiseError(err::Overflow);
     s.base(0) = base;
     // Clearing the tick runs its click, which puts the new base into the amount.
     auto* tick = control<CheckBox>(s.surcharge, 0);
