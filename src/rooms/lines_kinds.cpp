@@ -161,11 +161,10 @@ void RoomLines::calculate(int page) {
         else
             priceCounted(lines.counted[i]);
     }
+    closeGates(lines);
     if (sum_.beforeSum)
         sum_.beforeSum(page);
-    double total = 0;
-    for (const TextRef& term : lines.terms)
-        total += reading(term.get());
+    const double total = sumOf(lines);
     if (!lines.total)
         lines.total = totalLabel(page);
     if (Label* own = lines.total) {
@@ -177,6 +176,41 @@ void RoomLines::calculate(int page) {
     }
     if (room_.grandTotal)
         room_.grandTotal();
+}
+
+// ---------------------------------------------------------------- gated boxes, sums within the sum
+void RoomLines::gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule) {
+    if (check->value() == CheckBox::Unchecked) {
+        // Its own change finds the cleared text there and stops.
+        box->setText(cleared);
+        return;
+    }
+    if (rule)
+        rule();
+}
+
+void RoomLines::closeGates(const Page& page) {
+    // Each write runs the box's change, which may calculate the page again,
+    // nested; that run writes the same text and goes no further.
+    for (const Gated& g : page.gated)
+        if (g.check->value() == CheckBox::Unchecked)
+            g.box.set(g.cleared);
+}
+
+double RoomLines::sumOf(const Page& page) const {
+    double total = 0;
+    for (std::size_t i = 0; i <= page.terms.size(); ++i) {
+        for (const SubSum& sub : page.subSums)
+            if (sub.at == i) {
+                double part = 0;
+                for (const TextRef& term : sub.terms)
+                    part += reading(term.get());
+                total += part;
+            }
+        if (i < page.terms.size())
+            total += reading(page.terms[i].get());
+    }
+    return total;
 }
 
 // ---------------------------------------------------------------- materials and surcharges
