@@ -127,6 +127,10 @@ QMap<QString, QString> handlerEndTexts(bool filled) {
         // The incentive's gate keeps "0" while its tick is clear.
         {"frmMisc.txtPoolTable", "0"},
     };
+    // The planters mix and the ties: their amounts follow the area and count
+    // only when these change.
+    out.insert("frmExterior.txtPlantMixTotal", filled ? "$0.00" : "0");
+    out.insert("frmExterior.txtLandscapeTies", filled ? "0.00" : "$0.00");
     if (filled) {
         // A paint-doors or wallpaper tick cleared after its box writes "0.00".
         out.insert("frmKitchen.txtKitPaintDoors", "0.00");
@@ -212,6 +216,18 @@ void fillBedrooms() {
     setValue(ref(w, "optBRFloor", 13), -1); // the master bedroom's carpet
 }
 
+void fillExterior() {
+    const char* w = "frmExterior";
+    for (const char* n : {"chkExtPlants", "chkExtDeck", "chkSprinkler", "chkExtRoof", "chkMulch", "chkPlantersMix",
+                          "chkLandscapeTies", "chkRetainWall", "chkStucco", "chkGutterGuards"})
+        tick(w, n);
+    for (const char* n : {"txtNumExtPlants", "txtSFExtDeck", "txtExtSodSF", "txtMulchSF", "txtNumLandscapeTies",
+                          "txtExtPaintSF", "txtNumSiding", "txtDays"})
+        put(w, n, QStringLiteral("30"));
+    setValue(ref(w, "optGarageDoor", 1), -1);
+    tick(w, "chkCustomGarage");
+}
+
 void fillMisc() {
     const char* w = "frmMisc";
     for (const char* n : {"chkFrontDoor", "chkWashMachine", "chkCleanCarpet", "chkPermits", "chkLawFee", "chkDrywall",
@@ -237,6 +253,7 @@ void fillEverything() {
     fillSingleRoom("frmDining", QStringLiteral("DR"), "txtDiningPaintDoors");
     fillSingleRoom("frmLivingRoom", QStringLiteral("LR"), "txtLRPaintDoors");
     fillMisc();
+    fillExterior();
 }
 
 } // namespace
@@ -275,6 +292,7 @@ private Q_SLOTS:
         QVERIFY(env().ui.messages().isEmpty());
         QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays + vars().BedroomDays,
                  0.0);
+        QCOMPARE(vars().GarageDoorPrice, 0.0);
         QCOMPARE(Form1().caption(), QStringLiteral("rarizarez"));
         QVERIFY(vars().ProjectFileName.isEmpty());
         QVERIFY(frmKitchen().optKitCounter[5]->value());
@@ -358,6 +376,7 @@ private Q_SLOTS:
         QCOMPARE(vars().DenFloorPrice, 0.0);
         for (double price : vars().BRFloorPrice)
             QCOMPARE(price, 0.0);
+        QCOMPARE(vars().GarageDoorPrice, 0.0);
     }
 
     // Nothing a previous project left behind stops the reset or shows a message.

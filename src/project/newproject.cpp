@@ -352,6 +352,8 @@ ResetSection exterior() {
     t.push_back(text("txtLFExtGutters", kZero));
     t.push_back(text("txtExtGutterCost", kMoney));
     t.push_back(clear("optGarageDoor", 0, 4));
+    // "Custom Door" ticked next must not bring back the last project's doors.
+    t.push_back(act([] { vars().GarageDoorPrice = 0; }));
     t.push_back(untick("chkCustomGarage"));
     t.push_back(text("txtExtGarageDoorTotal", kMoney));
     append(t, tickThen("chkExtOpener", "txtOpenerCost", kMoney));
