@@ -40,6 +40,9 @@ void RoomLines::finishing(std::vector<FinishRow> rows) {
 void RoomLines::choices(std::vector<ChoiceRow> rows) { choices_.insert(choices_.end(), rows.begin(), rows.end()); }
 void RoomLines::days(Ctl box) { days_ = std::move(box); }
 void RoomLines::sum(SumTable table) { sum_ = std::move(table); }
+void RoomLines::construction(std::vector<ConstructionRow> rows) {
+    construction_.insert(construction_.end(), rows.begin(), rows.end());
+}
 
 // ---------------------------------------------------------------- finding controls
 QString RoomLines::objectName(const Ctl& c, int page) const {
@@ -117,6 +120,7 @@ void RoomLines::build() {
     buildFinishing();
     buildChoices();
     buildDays();
+    buildConstruction();
 }
 
 void RoomLines::writeInitialTexts() {
@@ -222,7 +226,13 @@ void RoomLines::buildQuantities() {
                 continue;
             const QuantityLine* line = &page.arrows[i++];
             Handler& onChange = line->unitPrice.box ? line->unitPrice.box->onChange : line->unitPrice.label->onChange;
-            install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
+            Handler calc = [this, p] { room_.calc(p); };
+            if (row.priced == Priced::ByQuantityAndPrice)
+                calc = [this, line] {
+                    pricePaint(*line);
+                    room_.calc(line->page);
+                };
+            install(onChange, std::move(calc), objectName(row.unitPrice, p));
             if (row.arrows.empty())
                 continue;
             auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
@@ -269,6 +279,22 @@ void RoomLines::buildDays() {
         install(box->onChange, [this, box] { daysChanged(box); }, objectName(days_, p));
         install(box->onGotFocus, [box] { box->selectAllText(); }, objectName(days_, p) + QStringLiteral(" focus"));
     }
+}
+
+void RoomLines::buildConstruction() {
+    for (const ConstructionRow& row : construction_)
+        for (int p = 0; p < pagesOf(row.check); ++p) {
+            auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+            if (!check)
+                throw std::logic_error("construction row needs a check box: " + objectName(row.check, p).toStdString());
+            const Built b{check, row.count.empty() ? nullptr : textBox(row.count, p), textBox(row.amount, p), row.price,
+                          QString::fromLatin1(row.cleared), p};
+            install(check->onClick, [this, b] { constructionTick(b); }, objectName(row.check, p));
+            if (b.count)
+                install(b.count->onChange, [this, b] { constructionCount(b); }, objectName(row.count, p));
+            // The hold stands in front of the amount's own rule.
+            b.amount->onChange = [this, b, rule = std::move(b.amount->onChange)] { constructionAmount(b, rule); };
+        }
 }
 
 } // namespace rarizarez::rooms

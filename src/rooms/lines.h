@@ -6,9 +6,9 @@
 // its lines in tables that name those controls: boxes with their initial
 // texts and the edit rule of their change, tick lines with their price
 // source and cleared text, quantity lines with unit price, arrows and shared
-// price, count lines, finishing-touch lines, the days box and the terms of
-// the room total. build() finds the controls by name, writes the initial
-// texts and installs one handler per line kind.
+// price, count lines, finishing-touch lines, construction rows, the days box
+// and the terms of the room total. build() finds the controls by name, writes
+// the initial texts and installs one handler per line kind.
 //
 // A window may hold several rooms of the same lines ("pages": the four
 // bathrooms, the six bedrooms). A control of a page is named by a control
@@ -103,8 +103,9 @@ template <std::size_t N> SharedPrice shared(std::array<double, N> Variables::*va
 }
 
 enum class Priced {
-    ByCalc,     // the room calculation writes the total: quantity x unit price
-    ByQuantity, // paint: the quantity box and the arrows write the total
+    ByCalc,             // the room calculation writes the total: quantity x unit price
+    ByQuantity,         // paint: the quantity box and the arrows write the total
+    ByQuantityAndPrice, // paint priced from a box: a change of the unit price re-prices it too
 };
 
 struct QuantityRow {
@@ -151,6 +152,21 @@ struct SumTable {
     std::function<void(int page)> beforeSum = {}; // derived lines of a room's own
 };
 
+// A construction row (rooms built into the house): a check box, an amount
+// box and, for a counted row, a count box. Ticking writes the row's amount
+// in the line format, count x price or the price alone; clearing writes the
+// cleared text. While the row is clear, or its count reads 0, any change of
+// the amount box writes "0" and stops, before the box's own rule (the boxes
+// table's) and without the message or a calculation. A count's change is
+// validated, then prices the row, ticked or not, and calculates.
+struct ConstructionRow {
+    Ctl check;
+    Ctl count; // none(): a row of one price
+    Ctl amount;
+    std::function<QString()> price;
+    const char* cleared;
+};
+
 // A quantity line and a finishing-touch line as found on one page.
 struct QuantityLine {
     TextRef quantity, unitPrice, total;
@@ -189,6 +205,7 @@ public:
     void choices(std::vector<ChoiceRow> rows);
     void days(Ctl box);
     void sum(SumTable table);
+    void construction(std::vector<ConstructionRow> rows);
 
     // Finds every control, writes the initial texts and installs the handlers.
     void build();
@@ -242,6 +259,7 @@ private:
     void buildFinishing();
     void buildChoices();
     void buildDays();
+    void buildConstruction();
     Label* totalLabel(int page) const;
     Label* copyLabel(int page) const;
 
@@ -263,6 +281,18 @@ private:
         long calculations = 0;
     };
 
+    // A construction row as found on one page.
+    struct Built {
+        CheckBox* check;
+        TextBox *count, *amount;
+        std::function<QString()> price;
+        QString cleared;
+        int page;
+    };
+    void constructionTick(const Built& row);
+    void constructionCount(const Built& row);
+    void constructionAmount(const Built& row, const Handler& rule);
+
     Form* window_;
     Room room_;
     std::vector<BoxRow> boxes_;
@@ -273,6 +303,7 @@ private:
     std::vector<ChoiceRow> choices_;
     Ctl days_;
     SumTable sum_;
+    std::vector<ConstructionRow> construction_;
     std::vector<Page> pages_;
 };
 

@@ -163,4 +163,35 @@ void RoomLines::calculate(int page) {
         room_.grandTotal();
 }
 
+// ---------------------------------------------------------------- construction rows
+void RoomLines::constructionTick(const Built& row) {
+    if (row.check->value() == CheckBox::Checked) {
+        const double price = reading(row.price());
+        row.amount->setText(vb::format(row.count ? reading(row.count->text()) * price : price, kLineFormat));
+    } else {
+        row.amount->setText(row.cleared);
+    }
+    room_.calc(row.page);
+}
+
+void RoomLines::constructionCount(const Built& row) {
+    const QString text = row.count->text();
+    if (!admit(row.count, text, vb::isNumeric(text)))
+        return;
+    // Priced whether ticked or not: the amount's hold decides what stays.
+    row.amount->setText(vb::format(reading(row.count->text()) * reading(row.price()), kLineFormat));
+    room_.calc(row.page);
+}
+
+void RoomLines::constructionAmount(const Built& row, const Handler& rule) {
+    const bool held = row.check->value() == CheckBox::Unchecked || (row.count && reading(row.count->text()) == 0);
+    if (held) {
+        // Its own change finds "0" there and stops.
+        zero(row.amount);
+        return;
+    }
+    if (rule)
+        rule();
+}
+
 } // namespace rarizarez::rooms
