@@ -58,7 +58,7 @@ std::vector<HandOverWrite> makeTable() {
     for (int i = 0; i <= 5; ++i)
         t.push_back(write("frmBedroom", "lblBRPaintCost", i, paintOf(&V::BRPaintPrice, i), "0.00", i));
     t.push_back(write("frmDen", "lblDenPaintCost", -1, paintOf(&V::DenPaintPrice), "0"));
-    t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0.00"));
+    t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0"));
     t.push_back(write("frmDining", "lblDRPaintCost", -1, paintOf(&V::DRPaintPrice), "0"));
     t.push_back(write("frmLivingRoom", "lblLRPaintCost", -1, paintOf(&V::LRPaintPrice), "0"));
     t.push_back(write("frmExterior", "lblExtPaintCost", -1, paintOf(&V::ExtPaintPrice), "0.00"));
