@@ -80,9 +80,9 @@ std::vector<HandOverWrite> makeTable() {
     t.push_back(write("frmDen", "lblDenChairCost", -1, plainOf(&V::DenChairPrice), "0.00"));
     t.push_back(write("frmRecRoom", "lblRecChairCost", -1, plainOf(&V::RecChairPrice), "0.00"));
     // The basement keeps its prices in boxes.
-    t.push_back(write("frmBasement", "txtBaseboard", -1, plainOf(&V::BaseBaseboardPrice), "0"));
-    t.push_back(write("frmBasement", "txtCrown", -1, plainOf(&V::BaseCrownPrice), "0"));
-    t.push_back(write("frmBasement", "txtChair", -1, plainOf(&V::BaseChairPrice), "0"));
+    t.push_back(write("frmBasement", "txtBaseboard", -1, plainOf(&V::BaseBaseboardPrice), "0.00"));
+    t.push_back(write("frmBasement", "txtCrown", -1, plainOf(&V::BaseCrownPrice), "0.00"));
+    t.push_back(write("frmBasement", "txtChair", -1, plainOf(&V::BaseChairPrice), "0.00"));
     for (int i = 0; i <= 3; ++i) {
         t.push_back(write("frmBath", "lblBathBaseboardCost", i, plainOf(&V::BathBaseboardPrice, i), "0.00", i));
         t.push_back(write("frmBath", "lblBathCrownCost", i, plainOf(&V::BathCrownPrice, i), "0.00", i));
