@@ -160,14 +160,14 @@ void frmBasementForm::buildFrames() {
     text(paint, QStringLiteral("Gallons"), 120, 240, 800)->setAlignment(Qt::AlignCenter);
     txtBasePaintSF = box(paint, "txtBasePaintSF", 120, 480, 800,
                          QStringLiteral("Manually enter the number of gallons needed for this room"));
-    text(paint, QStringLiteral("Cost / Gallon"), 1050, 240, 1050);
+    text(paint, QStringLiteral("Cost / Gallon"), 960, 240, 1200);
     txtPaint = box(paint, "txtPaint", 1050, 480, 1000, QStringLiteral("Manually enter the cost per gallon"));
     onGrey(txtPaint);
     txtBasePaintCost = lineTotal(paint, "txtBasePaintCost", 120, 1000, 1930);
 
     Frame* finishing = frame(this, "Frame9", "Finishing Touch", 4545, 4920, 2985, 2190);
     const std::vector<FinishingRow> rows =
-        finishingRows(finishing, {{1200, 230, 700}, 470, 330, 120, 1080, 1200, 700, 1950, 900},
+        finishingRows(finishing, {{1270, 230, 900}, 470, 330, 120, 1280, 1420, 600, 2060, 850},
                       {{"Outlet Covers", "txtBaseNumOutletCovers", "txtBaseTotalOutletCovers"},
                        {"Outlets", "txtBaseNumOutlets", "txtBaseTotalOutlets"},
                        {"Switch Plates", "txtBaseNumSwitchPlates", "txtBaseTotalSwitchPlates"},
@@ -190,7 +190,7 @@ void frmBasementForm::buildFrames() {
         rows[i].count->setToolTip(QString::fromLatin1(countTips[i]));
     }
 
-    const Expense expense = expenseBlock(this, {7700, 4050, 2100}, {9850, 4020, 1065}, {7700, 4420, 3300},
+    const Expense expense = expenseBlock(this, {7700, 4050, 2100}, {9850, 4020, 1065}, {7700, 4420, 3700},
                                          {7700, 4660, 3600});
     txtMiscExp = expense.amount;
     txtMiscDescript = expense.description;
@@ -204,13 +204,13 @@ void frmBasementForm::buildConstruction(Frame* frame) {
         const QString caption = c.word ? QStringLiteral("Add") + QString(15, QLatin1Char(' ')) + QLatin1String(c.word)
                                        : QString::fromLatin1(c.caption);
         auto* k = new CheckBox(frame, QString::fromLatin1(c.checkName), -1, caption);
-        placeTw(k, 120, top, 2800, 285);
+        placeTw(k, 120, top, 3150, 285);
         k->setToolTip(QString::fromLatin1(c.checkTip));
         this->*c.check = k;
         // Made after its check box, the count stands over the caption's gap.
         if (c.count)
             this->*c.count = box(frame, c.countName, 750, top - 15, 560, QString::fromLatin1(c.countTip));
-        this->*c.amount = box(frame, c.amountName, 3000, top - 15, 1290);
+        this->*c.amount = box(frame, c.amountName, 3300, top - 15, 1000);
         top += 315;
     }
 }
