@@ -325,18 +325,23 @@ void frmBasementForm::declareLines() {
         boxes.push_back({one(f[0]), "0", Edit::None, false});
         boxes.push_back({one(f[1]), "0", Edit::Quantity, false});
     }
-    // A construction row's count is the row's to handle; its amount is
-    // validated behind the row's hold, and a counted row's formats on leaving.
+    // A construction row's count is the row's to handle; its amount holds
+    // "0" while the row is not ticked or its count is 0, is validated
+    // otherwise, and a counted row's formats on leaving.
     std::vector<ConstructionRow> construction;
+    std::vector<GateRow> gates;
     for (const Construction& c : kConstruction) {
+        const Ctl count = c.count ? one(c.countName) : none();
         if (c.count)
-            boxes.push_back({one(c.countName), "0", Edit::None, false});
+            boxes.push_back({count, "0", Edit::None, false});
         boxes.push_back({one(c.amountName), "$0.00", Edit::Quantity, c.count != nullptr});
-        construction.push_back({one(c.checkName), c.count ? one(c.countName) : none(), one(c.amountName),
-                                priceText(PriceArray::Basement, c.row), "$0.00"});
+        construction.push_back(
+            {one(c.checkName), count, one(c.amountName), priceText(PriceArray::Basement, c.row), "$0.00"});
+        gates.push_back({one(c.checkName), one(c.amountName), "0", GateAt::Change, count});
     }
     lines_.boxes(std::move(boxes));
     lines_.construction(std::move(construction));
+    lines_.gates(std::move(gates));
 
     lines_.ticks({
         {one("chkBaseDoor"), one("txtBaseDoorCost"), asIs(priceText(PriceArray::Bedrooms, 1)), "$0.00"},

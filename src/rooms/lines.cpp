@@ -40,6 +40,10 @@ void RoomLines::finishing(std::vector<FinishRow> rows) {
 void RoomLines::choices(std::vector<ChoiceRow> rows) { choices_.insert(choices_.end(), rows.begin(), rows.end()); }
 void RoomLines::days(Ctl box) { days_ = std::move(box); }
 void RoomLines::sum(SumTable table) { sum_ = std::move(table); }
+void RoomLines::gates(std::vector<GateRow> rows) { gates_.insert(gates_.end(), rows.begin(), rows.end()); }
+void RoomLines::subSums(std::vector<SubSumRow> rows) {
+    subSums_.insert(subSums_.end(), rows.begin(), rows.end());
+}
 void RoomLines::construction(std::vector<ConstructionRow> rows) {
     construction_.insert(construction_.end(), rows.begin(), rows.end());
 }
@@ -121,6 +125,8 @@ void RoomLines::build() {
     buildChoices();
     buildDays();
     buildConstruction();
+    findGatesAndSubSums();
+    buildGates();
 }
 
 void RoomLines::writeInitialTexts() {
@@ -226,13 +232,16 @@ void RoomLines::buildQuantities() {
                 continue;
             const QuantityLine* line = &page.arrows[i++];
             Handler& onChange = line->unitPrice.box ? line->unitPrice.box->onChange : line->unitPrice.label->onChange;
-            Handler calc = [this, p] { room_.calc(p); };
-            if (row.priced == Priced::ByQuantityAndPrice)
-                calc = [this, line] {
-                    pricePaint(*line);
-                    room_.calc(line->page);
-                };
-            install(onChange, std::move(calc), objectName(row.unitPrice, p));
+            // A unit price the boxes table validates recalculates through its own rule.
+            if (!onChange) {
+                Handler calc = [this, p] { room_.calc(p); };
+                if (row.priced == Priced::ByQuantityAndPrice)
+                    calc = [this, line] {
+                        pricePaint(*line);
+                        room_.calc(line->page);
+                    };
+                install(onChange, std::move(calc), objectName(row.unitPrice, p));
+            }
             if (row.arrows.empty())
                 continue;
             auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
@@ -281,6 +290,50 @@ void RoomLines::buildDays() {
     }
 }
 
+// ---------------------------------------------------------------- gated boxes, sums within the sum
+void RoomLines::findGatesAndSubSums() {
+    for (int p = 0; p < room_.pages; ++p) {
+        Page& page = pages_[std::size_t(p)];
+        for (const GateRow& row : gates_)
+            if (row.at == GateAt::Calculation && p < pagesOf(row.check)) {
+                auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+                if (!check)
+                    throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
+                page.gated.push_back({check, textRef(row.box, p), QString::fromLatin1(row.cleared),
+                                      row.count.empty() ? nullptr : textBox(row.count, p)});
+            }
+        for (const SubSumRow& row : subSums_) {
+            // Where it falls among the terms this page has.
+            SubSum sub{0, {}};
+            for (std::size_t t = 0; t < row.after && t < sum_.terms.size(); ++t)
+                if (p < pagesOf(sum_.terms[t]))
+                    ++sub.at;
+            for (const Ctl& term : row.terms)
+                if (p < pagesOf(term))
+                    sub.terms.push_back(textRef(term, p));
+            page.subSums.push_back(std::move(sub));
+        }
+    }
+}
+
+void RoomLines::buildGates() {
+    for (const GateRow& row : gates_) {
+        if (row.at != GateAt::Change)
+            continue;
+        for (int p = 0; p < pagesOf(row.check); ++p) {
+            auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+            TextBox* box = textBox(row.box, p);
+            if (!check)
+                throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
+            const Gated gated{check, {box, nullptr}, QString::fromLatin1(row.cleared),
+                              row.count.empty() ? nullptr : textBox(row.count, p)};
+            // The gate stands in front of the box's own rule.
+            box->onChange = [this, gated, rule = std::move(box->onChange)] { gate(gated, rule); };
+        }
+    }
+}
+
+// ---------------------------------------------------------------- construction rows
 void RoomLines::buildConstruction() {
     for (const ConstructionRow& row : construction_)
         for (int p = 0; p < pagesOf(row.check); ++p) {
@@ -292,8 +345,6 @@ void RoomLines::buildConstruction() {
             install(check->onClick, [this, b] { constructionTick(b); }, objectName(row.check, p));
             if (b.count)
                 install(b.count->onChange, [this, b] { constructionCount(b); }, objectName(row.count, p));
-            // The hold stands in front of the amount's own rule.
-            b.amount->onChange = [this, b, rule = std::move(b.amount->onChange)] { constructionAmount(b, rule); };
         }
 }
 

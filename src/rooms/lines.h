@@ -6,9 +6,11 @@
 // its lines in tables that name those controls: boxes with their initial
 // texts and the edit rule of their change, tick lines with their price
 // source and cleared text, quantity lines with unit price, arrows and shared
-// price, count lines, finishing-touch lines, construction rows, the days box
-// and the terms of the room total. build() finds the controls by name, writes
-// the initial texts and installs one handler per line kind.
+// price, count lines, finishing-touch lines, construction rows, the days box,
+// the terms of the room total with any sums within it, and the boxes a clear
+// tick empties.
+// build() finds the controls by name, writes the initial texts and installs
+// one handler per line kind.
 //
 // A window may hold several rooms of the same lines ("pages": the four
 // bathrooms, the six bedrooms). A control of a page is named by a control
@@ -152,19 +154,41 @@ struct SumTable {
     std::function<void(int page)> beforeSum = {}; // derived lines of a room's own
 };
 
+// A box that keeps an amount only while its line is ticked (and, where the
+// line has a count, while its count is not 0): otherwise the box takes the
+// cleared text, either at its own change (in place of its rule, and nothing
+// else runs) or at every calculation of its page (after the line totals,
+// before the sum).
+enum class GateAt {
+    Change,
+    Calculation,
+};
+struct GateRow {
+    Ctl check;
+    Ctl box;
+    const char* cleared;
+    GateAt at;
+    Ctl count = {};
+};
+
 // A construction row (rooms built into the house): a check box, an amount
 // box and, for a counted row, a count box. Ticking writes the row's amount
 // in the line format, count x price or the price alone; clearing writes the
-// cleared text. While the row is clear, or its count reads 0, any change of
-// the amount box writes "0" and stops, before the box's own rule (the boxes
-// table's) and without the message or a calculation. A count's change is
-// validated, then prices the row, ticked or not, and calculates.
+// cleared text. A count's change is validated, then prices the row, ticked
+// or not, and calculates; a gate on the amount decides what stays.
 struct ConstructionRow {
     Ctl check;
     Ctl count; // none(): a row of one price
     Ctl amount;
     std::function<QString()> price;
     const char* cleared;
+};
+
+// Terms added up on their own, from 0 and in their order, and taken into the
+// room total as one term after the first `after` terms of the sum table.
+struct SubSumRow {
+    std::size_t after;
+    std::vector<Ctl> terms;
 };
 
 // A quantity line and a finishing-touch line as found on one page.
@@ -205,6 +229,8 @@ public:
     void choices(std::vector<ChoiceRow> rows);
     void days(Ctl box);
     void sum(SumTable table);
+    void gates(std::vector<GateRow> rows);
+    void subSums(std::vector<SubSumRow> rows);
     void construction(std::vector<ConstructionRow> rows);
 
     // Finds every control, writes the initial texts and installs the handlers.
@@ -259,6 +285,8 @@ private:
     void buildFinishing();
     void buildChoices();
     void buildDays();
+    void findGatesAndSubSums();
+    void buildGates();
     void buildConstruction();
     Label* totalLabel(int page) const;
     Label* copyLabel(int page) const;
@@ -269,6 +297,17 @@ private:
     struct Counted {
         TextRef count, price, total;
     };
+    struct Gated {
+        CheckBox* check;
+        TextRef box;
+        QString cleared;
+        TextBox* count;
+        bool closed() const;
+    };
+    struct SubSum {
+        std::size_t at; // the page's terms added before it
+        std::vector<TextRef> terms;
+    };
     struct Page {
         std::vector<Measured> measured;
         std::vector<Counted> counted;
@@ -277,9 +316,14 @@ private:
         std::vector<QuantityLine> paint;
         std::vector<QuantityLine> arrows;
         std::vector<FinishLine> finishing;
+        std::vector<Gated> gated; // at the calculation
+        std::vector<SubSum> subSums;
         QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
+    void gate(const Gated& gated, const Handler& rule);
+    void closeGates(const Page& page);
+    double sumOf(const Page& page) const;
 
     // A construction row as found on one page.
     struct Built {
@@ -291,7 +335,6 @@ private:
     };
     void constructionTick(const Built& row);
     void constructionCount(const Built& row);
-    void constructionAmount(const Built& row, const Handler& rule);
 
     Form* window_;
     Room room_;
@@ -303,6 +346,8 @@ private:
     std::vector<ChoiceRow> choices_;
     Ctl days_;
     SumTable sum_;
+    std::vector<GateRow> gates_;
+    std::vector<SubSumRow> subSums_;
     std::vector<ConstructionRow> construction_;
     std::vector<Page> pages_;
 };

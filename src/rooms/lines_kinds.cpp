@@ -145,11 +145,10 @@ void RoomLines::calculate(int page) {
     }
     for (const Counted& c : lines.counted)
         c.total.set(vb::format(reading(c.price.get()) * vb::val(c.count.get()), kLineFormat));
+    closeGates(lines);
     if (sum_.beforeSum)
         sum_.beforeSum(page);
-    double total = 0;
-    for (const TextRef& term : lines.terms)
-        total += reading(term.get());
+    const double total = sumOf(lines);
     if (!lines.total)
         lines.total = totalLabel(page);
     if (Label* own = lines.total) {
@@ -161,6 +160,45 @@ void RoomLines::calculate(int page) {
     }
     if (room_.grandTotal)
         room_.grandTotal();
+}
+
+// ---------------------------------------------------------------- gated boxes, sums within the sum
+bool RoomLines::Gated::closed() const {
+    return check->value() == CheckBox::Unchecked || (count && reading(count->text()) == 0);
+}
+
+void RoomLines::gate(const Gated& gated, const Handler& rule) {
+    if (gated.closed()) {
+        // Its own change finds the cleared text there and stops.
+        gated.box.set(gated.cleared);
+        return;
+    }
+    if (rule)
+        rule();
+}
+
+void RoomLines::closeGates(const Page& page) {
+    // Each write runs the box's change, which may calculate the page again,
+    // nested; that run writes the same text and goes no further.
+    for (const Gated& g : page.gated)
+        if (g.closed())
+            g.box.set(g.cleared);
+}
+
+double RoomLines::sumOf(const Page& page) const {
+    double total = 0;
+    for (std::size_t i = 0; i <= page.terms.size(); ++i) {
+        for (const SubSum& sub : page.subSums)
+            if (sub.at == i) {
+                double part = 0;
+                for (const TextRef& term : sub.terms)
+                    part += reading(term.get());
+                total += part;
+            }
+        if (i < page.terms.size())
+            total += reading(page.terms[i].get());
+    }
+    return total;
 }
 
 // ---------------------------------------------------------------- construction rows
@@ -178,20 +216,9 @@ void RoomLines::constructionCount(const Built& row) {
     const QString text = row.count->text();
     if (!admit(row.count, text, vb::isNumeric(text)))
         return;
-    // Priced whether ticked or not: the amount's hold decides what stays.
+    // Priced whether ticked or not: the amount's gate decides what stays.
     row.amount->setText(vb::format(reading(row.count->text()) * reading(row.price()), kLineFormat));
     room_.calc(row.page);
-}
-
-void RoomLines::constructionAmount(const Built& row, const Handler& rule) {
-    const bool held = row.check->value() == CheckBox::Unchecked || (row.count && reading(row.count->text()) == 0);
-    if (held) {
-        // Its own change finds "0" there and stops.
-        zero(row.amount);
-        return;
-    }
-    if (rule)
-        rule();
 }
 
 } // namespace rarizarez::rooms
