@@ -1,14 +1,14 @@
 // Time of opening a room window the first time, on the real program started
 // in-process with an empty settings store: the window is built and loaded
 // only then (start-up does not build it). For the living room, the dining
-// room, the den, the miscellaneous window and the bedrooms (six pages, about
-// 400 controls), in turn, through the View menu's item, and for the basement
-// and the recreation room through their tabs (hide the rooms, create and
-// load the window, take the hand-over it missed, show it) and the event loop
-// until the window is painted; then the same opening once more, with the
-// window already there. The program starts again for every run (default 11)
-// so that each opening is a first one; prints the median and the largest
-// time per room in milliseconds.
+// room, the den, the miscellaneous window, the bedrooms (six pages, about
+// 400 controls) and the exterior, in turn, through the View menu's item, and
+// for the basement and the recreation room through their tabs (hide the
+// rooms, create and load the window, take the hand-over it missed, show it)
+// and the event loop until the window is painted; then the same opening once
+// more, with the window already there. The program starts again for every
+// run (default 11) so that each opening is a first one; prints the median and
+// the largest time per room in milliseconds.
 //
 //   build-release/bench/bench_room_opening [runs]
 
@@ -87,6 +87,7 @@ int main(int argc, char* argv[]) {
                     {"frmDen", menu(&Form1Form::MDen_Click), {}, {}},
                     {"frmMisc", menu(&Form1Form::mMisc_Click), {}, {}},
                     {"frmBedroom", menu(&Form1Form::mBedrooms_Click), {}, {}},
+                    {"frmExterior", menu(&Form1Form::mExterior_Click), {}, {}},
                     {"frmBasement", tab("Basement"), {}, {}},
                     {"frmRecRoom", tab("Rec Room"), {}, {}}};
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;

@@ -15,6 +15,15 @@ using namespace rooms;
 namespace {
 
 std::function<QString()> globalRow(int i) { return priceText(PriceArray::Global, i); }
+std::function<QString()> basementRow(int i) { return priceText(PriceArray::Basement, i); }
+
+// A construction row of one price takes the row in the line format; a row
+// without a reading prices at 0, as a counted row's does.
+PriceText onePrice(int i) {
+    return asIs([i] {
+        return vb::format(vb::cdblOr(priceList().text(PriceArray::Basement, i), 0.0), QStringLiteral("###0.00"));
+    });
+}
 
 // The unit prices the user types stand on the window's grey.
 void onGrey(TextBox* b) {
@@ -325,29 +334,33 @@ void frmBasementForm::declareLines() {
         boxes.push_back({one(f[0]), "0", Edit::None, false});
         boxes.push_back({one(f[1]), "0", Edit::Quantity, false});
     }
-    // A construction row's count is the row's to handle; its amount holds
-    // "0" while the row is not ticked or its count is 0, is validated
-    // otherwise, and a counted row's formats on leaving.
-    std::vector<ConstructionRow> construction;
-    std::vector<GateRow> gates;
-    for (const Construction& c : kConstruction) {
-        const Ctl count = c.count ? one(c.countName) : none();
-        if (c.count)
-            boxes.push_back({count, "0", Edit::None, false});
-        boxes.push_back({one(c.amountName), "$0.00", Edit::Quantity, c.count != nullptr});
-        construction.push_back(
-            {one(c.checkName), count, one(c.amountName), priceText(PriceArray::Basement, c.row), "$0.00"});
-        gates.push_back({one(c.checkName), one(c.amountName), "0", GateAt::Change, count});
-    }
-    lines_.boxes(std::move(boxes));
-    lines_.construction(std::move(construction));
-    lines_.gates(std::move(gates));
-
-    lines_.ticks({
+    // A construction row is a material line priced by its count, or a tick
+    // line of one price; its amount holds "0" while the row is not ticked or
+    // its count is 0, is validated otherwise, and a counted row's formats on
+    // leaving.
+    std::vector<MaterialRow> counted;
+    std::vector<TickRow> ticks = {
         {one("chkBaseDoor"), one("txtBaseDoorCost"), asIs(priceText(PriceArray::Bedrooms, 1)), "$0.00"},
         {one("chkBaseLight"), one("txtBaseLightCost"), asIs(priceText(PriceArray::Bedrooms, 2)), "$0.00"},
         {one("chkFireplaceBase"), one("txtFireplaceBase"), asIs(priceText(PriceArray::Misc, 23)), "$0.00"},
-    });
+    };
+    std::vector<GateRow> gates;
+    for (const Construction& c : kConstruction) {
+        const Ctl count = c.count ? one(c.countName) : none();
+        boxes.push_back({one(c.amountName), "$0.00", Edit::Quantity, c.count != nullptr});
+        if (c.count) {
+            boxes.push_back({count, "0", Edit::None, false});
+            counted.push_back({one(c.checkName), count, basementRow(c.row), 1, one(c.amountName), "$0.00",
+                               MaterialQuantity::Validated});
+        } else {
+            ticks.push_back({one(c.checkName), one(c.amountName), onePrice(c.row), "$0.00"});
+        }
+        gates.push_back({one(c.checkName), one(c.amountName), "0", GateAt::Change, count});
+    }
+    lines_.boxes(std::move(boxes));
+    lines_.ticks(std::move(ticks));
+    lines_.materials(std::move(counted));
+    lines_.gates(std::move(gates));
 
     // The calculation forms the measured lines in this order; the paint line
     // is priced by its gallons and by its own price box.

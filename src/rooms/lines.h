@@ -6,9 +6,8 @@
 // its lines in tables that name those controls: boxes with their initial
 // texts and the edit rule of their change, tick lines with their price
 // source and cleared text, quantity lines with unit price, arrows and shared
-// price, count lines, finishing-touch lines, construction rows, the days box,
-// the terms of the room total with any sums within it, and the boxes a clear
-// tick empties.
+// price, count lines, finishing-touch lines, the days box, the terms of the
+// room total with any sums within it, and the boxes a clear tick empties.
 // build() finds the controls by name, writes the initial texts and installs
 // one handler per line kind.
 //
@@ -29,6 +28,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace rarizarez::rooms {
@@ -171,24 +171,59 @@ struct GateRow {
     Ctl count = {};
 };
 
-// A construction row (rooms built into the house): a check box, an amount
-// box and, for a counted row, a count box. Ticking writes the row's amount
-// in the line format, count x price or the price alone; clearing writes the
-// cleared text. A count's change is validated, then prices the row, ticked
-// or not, and calculates; a gate on the amount decides what stays.
-struct ConstructionRow {
-    Ctl check;
-    Ctl count; // none(): a row of one price
-    Ctl amount;
-    std::function<QString()> price;
-    const char* cleared;
-};
-
 // Terms added up on their own, from 0 and in their order, and taken into the
 // room total as one term after the first `after` terms of the sum table.
 struct SubSumRow {
     std::size_t after;
     std::vector<Ctl> terms;
+};
+
+// ---------------------------------------------------------------- materials and surcharges
+// A material line: an amount priced straight from a price row, the quantity
+// times the row's price per `per` units of quantity (a unit of mulch covers
+// 300 square feet). A click on its check box prices it while ticked and
+// writes the cleared text otherwise, then the room is calculated. Its
+// quantity box is declared among the boxes without an edit rule: the line
+// handles the box's change.
+enum class MaterialQuantity {
+    Free,      // no test: every change prices the amount, ticked or not; emptied, it becomes "0"
+    Validated, // validated as a quantity; a text it lets pass runs the line's click, then the room
+};
+struct MaterialRow {
+    Ctl check;
+    Ctl quantity;
+    std::function<QString()> price;
+    double per;
+    Ctl amount;
+    const char* cleared;
+    MaterialQuantity rule;
+};
+
+// Options that price a cost box, with a surcharge (garage doors). Choosing
+// option k sets the shared base price to the sum of the option's price rows,
+// clears the surcharge tick and writes the base into the amount; ticking the
+// surcharge adds `rate` of whatever the amount holds, clearing it puts the
+// base back; the clearing button clears the options and writes the cleared
+// text, keeping the base and the tick. The controls are the first page's.
+struct SurchargeRow {
+    std::vector<QString> options;                             // [k]: the option buttons' object names
+    std::vector<std::vector<std::function<QString()>>> parts; // [k]: the price rows option k adds up
+    SharedPrice base;
+    Ctl surcharge; // a check box
+    double rate;
+    Ctl amount;    // a cost box
+    Ctl clear;     // a command button
+    const char* cleared;
+};
+
+struct MaterialLine {
+    CheckBox* check;
+    TextRef quantity, amount;
+    std::function<QString()> price;
+    double per;
+    QString cleared;
+    MaterialQuantity rule;
+    int page;
 };
 
 // A quantity line and a finishing-touch line as found on one page.
@@ -231,7 +266,12 @@ public:
     void sum(SumTable table);
     void gates(std::vector<GateRow> rows);
     void subSums(std::vector<SubSumRow> rows);
-    void construction(std::vector<ConstructionRow> rows);
+    void materials(std::vector<MaterialRow> rows);
+    void surcharges(std::vector<SurchargeRow> rows);
+    // The order in which the calculation prices the measured and count
+    // lines, by their total boxes, for a room whose lines interleave;
+    // without it, the measured lines come first, then the counts.
+    void pricingOrder(std::vector<Ctl> totals);
 
     // Finds every control, writes the initial texts and installs the handlers.
     void build();
@@ -262,6 +302,12 @@ public:
     void priceChoice(std::size_t row, int page, int k);
     // A click on option k: its price, then the page if it has a quantity.
     void choose(std::size_t row, int page, int k);
+    void materialClick(const MaterialLine& line);
+    void materialQuantity(const MaterialLine& line);
+    // Option k of surcharge row `row` chosen; its tick clicked; its button clicked.
+    void chooseSurcharged(std::size_t row, int k);
+    void surchargeClicked(std::size_t row);
+    void clearSurcharged(std::size_t row);
     void refuse(TextBox* box);
     // Stores the numeric test in IsNumber; a refused text gets the message and
     // "0". Returns whether the handler goes on.
@@ -287,7 +333,9 @@ private:
     void buildDays();
     void findGatesAndSubSums();
     void buildGates();
-    void buildConstruction();
+    void buildMaterials();
+    void buildSurcharges();
+    void buildPricingOrder();
     Label* totalLabel(int page) const;
     Label* copyLabel(int page) const;
 
@@ -318,23 +366,14 @@ private:
         std::vector<FinishLine> finishing;
         std::vector<Gated> gated; // at the calculation
         std::vector<SubSum> subSums;
+        std::vector<MaterialLine> materials;
+        std::vector<std::pair<bool, std::size_t>> order; // (measured, index) in pricing order
         QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
     void gate(const Gated& gated, const Handler& rule);
     void closeGates(const Page& page);
     double sumOf(const Page& page) const;
-
-    // A construction row as found on one page.
-    struct Built {
-        CheckBox* check;
-        TextBox *count, *amount;
-        std::function<QString()> price;
-        QString cleared;
-        int page;
-    };
-    void constructionTick(const Built& row);
-    void constructionCount(const Built& row);
 
     Form* window_;
     Room room_;
@@ -348,7 +387,9 @@ private:
     SumTable sum_;
     std::vector<GateRow> gates_;
     std::vector<SubSumRow> subSums_;
-    std::vector<ConstructionRow> construction_;
+    std::vector<MaterialRow> materials_;
+    std::vector<SurchargeRow> surcharges_;
+    std::vector<Ctl> pricingOrder_;
     std::vector<Page> pages_;
 };
 
