@@ -68,7 +68,9 @@ void restorePicture(const QByteArray& record, const Member& m, StepRunner& runne
         QString name = member;
         while (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
-        f.LoadHousePicture(name);
+        // No name loads no picture, which is no failure.
+        if (!name.isEmpty())
+            f.LoadHousePicture(name);
     });
     runner.run([&] { vars().PictureFileName = member; });
     runner.run([&] { vars().PicturePath = member; });
