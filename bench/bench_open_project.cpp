@@ -33,7 +33,7 @@ namespace {
 
 // Answers every message box with OK and every open dialog with `file`.
 class AnsweringUi : public QtUi {
-public:
+  public:
     QString file;
     int msgBox(const QString&, int, const QString&) override { return vbOK; }
     QString fileDialog(const FileDialogRequest&) override { return file; }
@@ -51,12 +51,16 @@ void fillEverything() {
             for (int e = 0; e < m.count; ++e) {
                 const ControlRef c = m.element(s.window, e);
                 switch (m.save) {
-                case Save::CheckDigit: setValue(c, 1); break;
+                case Save::CheckDigit:
+                    setValue(c, 1);
+                    break;
                 case Save::OptionInteger:
                     if (e == 1)
                         setValue(c, -1);
                     break;
-                case Save::IntegerOfText: setText(c, QStringLiteral("3500")); break;
+                case Save::IntegerOfText:
+                    setText(c, QStringLiteral("3500"));
+                    break;
                 case Save::Text:
                     if (name == QLatin1String("txtAddress"))
                         setText(c, QStringLiteral("12 Elm Street"));
@@ -67,7 +71,8 @@ void fillEverything() {
                     else
                         setText(c, QString::number(12 + e));
                     break;
-                default: break;
+                default:
+                    break;
                 }
             }
         }
@@ -108,7 +113,8 @@ int main(int argc, char* argv[]) {
     int differing = 0;
     for (int i = 0; i < int(std::min(before.size(), after.size())); ++i)
         differing += before[i] != after[i];
-    std::printf("the filled project differs from the empty one in %d of %d bytes\n", differing, int(after.size()));
+    std::printf("the filled project differs from the empty one in %d of %d bytes\n", differing,
+                int(after.size()));
 
     std::vector<double> ms;
     QElapsedTimer clock;

@@ -22,13 +22,16 @@ namespace {
 // Answers as a user who clicks the first button: OK, Yes stays unanswered
 // (No), files are the input's.
 class FuzzUi : public Ui {
-public:
+  public:
     QString project;
     int msgBox(const QString&, int style, const QString&) override {
         switch (style & 7) {
-        case vbOKOnly: return vbOK;
-        case vbYesNo: return vbNo;
-        default: return vbCancel;
+        case vbOKOnly:
+            return vbOK;
+        case vbYesNo:
+            return vbNo;
+        default:
+            return vbCancel;
         }
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }

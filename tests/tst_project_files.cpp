@@ -35,15 +35,21 @@ namespace {
 const QString kRule = QStringLiteral("#===========================================#    ");
 const QDateTime kClock(QDate(2026, 12, 12), QTime(15, 45, 12));
 
-Form1Form& f() { return Form1(); }
-frmKitchenForm& k() { return frmKitchen(); }
-frmBathForm& b() { return frmBath(); }
+Form1Form& f() {
+    return Form1();
+}
+frmKitchenForm& k() {
+    return frmKitchen();
+}
+frmBathForm& b() {
+    return frmBath();
+}
 
 // The four lines of a log block.
 QStringList block(const QString& routine, int number, const QString& description = QString()) {
     return {routine + QStringLiteral("    "),
-            QStringLiteral("Date: 12/12/2026 3:45:12 PM  ---Error: %1  %2  ").arg(number).arg(description), kRule,
-            QStringLiteral("       ")};
+            QStringLiteral("Date: 12/12/2026 3:45:12 PM  ---Error: %1  %2  ").arg(number).arg(description),
+            kRule, QStringLiteral("       ")};
 }
 
 // What the user types into a box: the focus moves into it (leaving the box
@@ -66,7 +72,9 @@ void up(UpDown* arrows, int times = 1) {
         QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
 }
 
-TextBox* bathBox(const char* name, int i) { return b().findChild<TextBox*>(controlName(QString::fromLatin1(name), i)); }
+TextBox* bathBox(const char* name, int i) {
+    return b().findChild<TextBox*>(controlName(QString::fromLatin1(name), i));
+}
 CheckBox* bathCheck(const char* name, int i) {
     return b().findChild<CheckBox*>(controlName(QString::fromLatin1(name), i));
 }
@@ -86,23 +94,35 @@ void fillProject(const QString& picture) {
     Form1Form& m = f();
     type(m.txtAddress, QStringLiteral("12 Elm Street"));
     const std::pair<TextBox*, const char*> deal[] = {
-        {m.txtAsking, "189900"},      {m.txtMarketValue, "245000"}, {m.txtPurchase, "150000"},
-        {m.txtMortgagePayment, "35"}, {m.txtClosingCost, "3200"},   {m.txtTitleIns, "1500"},
-        {m.txtHomeWarranty, "450"},   {m.txtInvestor, "20000"},     {m.txtAssign, "2500"},
-        {m.txtPayoffLiens, "1200"},   {m.txtPayoff1st, "90000"},    {m.txtPayoff2nd, "10000"},
-        {m.txtTaxes, "1800"},         {m.txtHOA, "300"},            {m.txtHOIns, "900"},
-        {m.txtAddDays, "60"},
+        {m.txtAsking, "189900"},    {m.txtMarketValue, "245000"},
+        {m.txtPurchase, "150000"},  {m.txtMortgagePayment, "35"},
+        {m.txtClosingCost, "3200"}, {m.txtTitleIns, "1500"},
+        {m.txtHomeWarranty, "450"}, {m.txtInvestor, "20000"},
+        {m.txtAssign, "2500"},      {m.txtPayoffLiens, "1200"},
+        {m.txtPayoff1st, "90000"},  {m.txtPayoff2nd, "10000"},
+        {m.txtTaxes, "1800"},       {m.txtHOA, "300"},
+        {m.txtHOIns, "900"},        {m.txtAddDays, "60"},
     };
     for (const auto& [box, text] : deal)
         type(box, QString::fromLatin1(text));
     test::click(m.chkUsePercentage);
     type(m.txtPercent, QStringLiteral("5"));
     const std::pair<TextBox*, const char*> details[] = {
-        {m.txtSubdiv, "Maple Ridge Estates Phase"}, {m.txtYB, "1987"},        {m.txtType, "Ranch"},
-        {m.txtTSF, "1850"},                         {m.txtHSF, "1600"},        {m.txtFSF, "1600"},
-        {m.txt1st, "1600"},                         {m.txt2nd, "0"},           {m.txtBase, "250"},
-        {m.txtExtra, "0"},                          {m.txtGarage, "400"},      {m.txtLand, "0.25"},
-        {m.txtLastSale, "04/15/2015"},              {m.txtLastSaleAmt, "98000"}, {m.txtTaxValue, "120000"},
+        {m.txtSubdiv, "Maple Ridge Estates Phase"},
+        {m.txtYB, "1987"},
+        {m.txtType, "Ranch"},
+        {m.txtTSF, "1850"},
+        {m.txtHSF, "1600"},
+        {m.txtFSF, "1600"},
+        {m.txt1st, "1600"},
+        {m.txt2nd, "0"},
+        {m.txtBase, "250"},
+        {m.txtExtra, "0"},
+        {m.txtGarage, "400"},
+        {m.txtLand, "0.25"},
+        {m.txtLastSale, "04/15/2015"},
+        {m.txtLastSaleAmt, "98000"},
+        {m.txtTaxValue, "120000"},
     };
     for (const auto& [box, text] : details)
         type(box, QString::fromLatin1(text));
@@ -161,11 +181,12 @@ void fillProject(const QString& picture) {
 
     frmBathForm& t = b();
     test::openRoomFromTab(QStringLiteral("Bathrooms"));
-    const char* accessories[] = {"chkToilet", "chkVanityTop", "chkVanity",     "chkTub",
-                                 "chkShower", "chkSinkFaucet", "chkTubFaucet", "chkShowerHead",
-                                 "chkTowelRack", "chkMirror", "chkMedCab",     "chkSink"};
-    ControlArray<OptionButton> frmBathForm::*floors[] = {&frmBathForm::optBathFloor, &frmBathForm::optBath2Floor,
-                                                         &frmBathForm::optBath3Floor, &frmBathForm::optBath4Floor};
+    const char* accessories[] = {"chkToilet",    "chkVanityTop",  "chkVanity",    "chkTub",
+                                 "chkShower",    "chkSinkFaucet", "chkTubFaucet", "chkShowerHead",
+                                 "chkTowelRack", "chkMirror",     "chkMedCab",    "chkSink"};
+    ControlArray<OptionButton> frmBathForm::*floors[] = {
+        &frmBathForm::optBathFloor, &frmBathForm::optBath2Floor, &frmBathForm::optBath3Floor,
+        &frmBathForm::optBath4Floor};
     for (int i = 0; i < 4; ++i) {
         t.SSTab1->setTab(i);
         // Each bathroom has a share of the accessories of its own.
@@ -232,7 +253,7 @@ QList<int> progressOf(std::function<void()> run, QList<bool>* shown = nullptr) {
 
 class ProjectFilesTest : public test::ProgramTest {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
 
     void init() {
         ProgramTest::init();
@@ -263,13 +284,15 @@ private Q_SLOTS:
         for (const QString& d : test::differences(before, after, 1000))
             differing << d.section(QLatin1Char(':'), 0, 0);
         // Besides the room the main window showed (not part of a project),
-        // the caption and the picture's name padded as the record holds it,
-        // only the cost to sell differs: its leave handler shows the amount
-        // in the currency format.
-        QCOMPARE(differing, (QStringList{QStringLiteral("Form1.TabStrip1"), QStringLiteral("Form1.caption"),
-                                         QStringLiteral("Form1.txtSaleCost"), QStringLiteral("Form1.txtTitle"),
-                                         QStringLiteral("Variables.PictureFileName"),
-                                         QStringLiteral("Variables.PicturePath")}));
+        // the progress bar left at 100 by the open, the caption and the
+        // picture's name padded as the record holds it, only the cost to
+        // sell differs: its leave handler shows the amount in the currency
+        // format.
+        QCOMPARE(differing,
+                 (QStringList{QStringLiteral("Form1.ProgressBar1"), QStringLiteral("Form1.TabStrip1"),
+                              QStringLiteral("Form1.caption"), QStringLiteral("Form1.txtSaleCost"),
+                              QStringLiteral("Form1.txtTitle"), QStringLiteral("Variables.PictureFileName"),
+                              QStringLiteral("Variables.PicturePath")}));
         QCOMPARE(before.value(QStringLiteral("Form1.txtSaleCost")), QStringLiteral("text '12250' locked"));
         QCOMPARE(f().txtSaleCost->text(), QStringLiteral("$12,250.00"));
         // The picture's name comes back as the record holds it, padded.
@@ -375,7 +398,8 @@ private Q_SLOTS:
         QCOMPARE(vars().ProjectFileName, path);
         QVERIFY(!f().mSave->enabled());
         QCOMPARE(vars().FileLoading, vb::False);
-        QCOMPARE(test::logLines(), block(QStringLiteral("OpenFile"), 0) + block(QStringLiteral("mOpen_Click"), 0));
+        QCOMPARE(test::logLines(),
+                 block(QStringLiteral("OpenFile"), 0) + block(QStringLiteral("mOpen_Click"), 0));
     }
 
     // A cancel is no error, also after File > Print has made the shared
@@ -470,9 +494,12 @@ private Q_SLOTS:
         QVERIFY(f().mSave->enabled());
         const QStringList messages = env().ui.messages();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("The project could not be saved to\n") + path + QLatin1String("\n\n")),
+        QVERIFY2(messages.first().startsWith(QStringLiteral("The project could not be saved to\n") + path +
+                                             QLatin1String("\n\n")),
                  qPrintable(messages.first()));
-        QVERIFY(messages.first().size() > QString(QStringLiteral("The project could not be saved to\n") + path + QStringLiteral("\n\n")).size());
+        QVERIFY(messages.first().size() >
+                QString(QStringLiteral("The project could not be saved to\n") + path + QStringLiteral("\n\n"))
+                    .size());
         const QStringList log = test::logLines();
         QCOMPARE(log.size(), 4);
         QCOMPARE(log.first(), QStringLiteral("SaveFile    "));
@@ -486,8 +513,8 @@ private Q_SLOTS:
         test::saveAs(path);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(vars().ProjectFileName, QString());
-        QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("The project could not be saved to\n") + path +
-                                                  QStringLiteral("\n\nThe folder does not exist.")});
+        QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("The project could not be saved to\n") +
+                                                  path + QStringLiteral("\n\nThe folder does not exist.")});
         QCOMPARE(test::logLines(), block(QStringLiteral("SaveFile"), 76, QStringLiteral("Path not found")));
     }
 
@@ -510,9 +537,10 @@ private Q_SLOTS:
         QCOMPARE(f().caption(), QStringLiteral("Rarizarez"));
         QCOMPARE(vars().ProjectFileName, path);
         QVERIFY(!f().lblLoad->isVisible() && !f().ProgressBar1->isVisible());
-        QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("The project could not be opened from\n") + path +
-                                                  QStringLiteral("\n\nThe file does not exist.")});
-        QCOMPARE(test::logLines(), block(QStringLiteral("mOpen_Click"), 53, QStringLiteral("File not found")));
+        QCOMPARE(env().ui.messages(), QStringList{QStringLiteral("The project could not be opened from\n") +
+                                                  path + QStringLiteral("\n\nThe file does not exist.")});
+        QCOMPARE(test::logLines(),
+                 block(QStringLiteral("mOpen_Click"), 53, QStringLiteral("File not found")));
         QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -547,9 +575,10 @@ private Q_SLOTS:
         QVERIFY(f().mSave->enabled());
         QCOMPARE(f().caption(), caption);
         QCOMPARE(env().ui.messages(),
-                 QStringList{QStringLiteral("The project was not saved: the kitchen's cabinet replacement cost (40000.00) "
-                                            "cannot be kept in a project file, which holds it in whole dollars from "
-                                            "-32,768 to 32,767.")});
+                 QStringList{QStringLiteral(
+                     "The project was not saved: the kitchen's cabinet replacement cost (40000.00) "
+                     "cannot be kept in a project file, which holds it in whole dollars from "
+                     "-32,768 to 32,767.")});
         QCOMPARE(test::logLines(), block(QStringLiteral("SaveFile"), 6, QStringLiteral("Overflow")));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.rr")});
     }
@@ -732,7 +761,8 @@ private Q_SLOTS:
         QDir crashes(QStringLiteral(RZ_CRASH_INPUTS));
         for (const QString& name : crashes.entryList(QDir::Files))
             if (name != QLatin1String("README"))
-                QTest::newRow(qPrintable(QStringLiteral("fuzz: ") + name)) << test::fileBytes(crashes.filePath(name));
+                QTest::newRow(qPrintable(QStringLiteral("fuzz: ") + name))
+                    << test::fileBytes(crashes.filePath(name));
     }
     void foreignFiles() {
         QFETCH(QByteArray, bytes);
@@ -750,7 +780,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(again) || !env().ui.messages().isEmpty());
     }
 
-private:
+  private:
     // A folder of the test's own for the project files.
     std::unique_ptr<QTemporaryDir> folder_;
     struct Folder {

@@ -22,9 +22,15 @@ using rarizarez::test::env;
 
 namespace {
 
-QByteArray spaces(int n) { return QByteArray(n, ' '); }
-QByteArray padded(const QByteArray& text, int width) { return text + spaces(width - int(text.size())); }
-QByteArray nul(int n) { return QByteArray(n, '\0'); }
+QByteArray spaces(int n) {
+    return QByteArray(n, ' ');
+}
+QByteArray padded(const QByteArray& text, int width) {
+    return text + spaces(width - int(text.size()));
+}
+QByteArray nul(int n) {
+    return QByteArray(n, '\0');
+}
 
 struct Placed {
     const Section* section;
@@ -36,7 +42,8 @@ std::vector<Placed> allMembers() {
     for (const Section& s : sections())
         for (const Member& m : s.members)
             out.push_back({&s, &m});
-    std::sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) { return a.member->offset < b.member->offset; });
+    std::sort(out.begin(), out.end(),
+              [](const Placed& a, const Placed& b) { return a.member->offset < b.member->offset; });
     return out;
 }
 
@@ -53,25 +60,33 @@ struct KindRow {
     QString expected;
 };
 
-Form1Form& f() { return Form1(); }
-frmKitchenForm& k() { return frmKitchen(); }
+Form1Form& f() {
+    return Form1();
+}
+frmKitchenForm& k() {
+    return frmKitchen();
+}
 
 const std::vector<KindRow>& kindRows() {
     static const std::vector<KindRow> rows = {
-        {"text cut at its width", [] { f().txtAddress->setText(QString(60, QLatin1Char('A')) + QStringLiteral("xyz")); },
-         20, QByteArray(50, 'A'), [] { return f().txtAddress->text(); }, QString(50, QLatin1Char('A'))},
+        {"text cut at its width",
+         [] { f().txtAddress->setText(QString(60, QLatin1Char('A')) + QStringLiteral("xyz")); }, 20,
+         QByteArray(50, 'A'), [] { return f().txtAddress->text(); }, QString(50, QLatin1Char('A'))},
         {"text trimmed", [] { k().txtMiscDescript->setText(QStringLiteral("  tile\tbacksplash  ")); }, 6420,
          padded("  tile\tbacksplash  ", 50), [] { return k().txtMiscDescript->text(); },
          QStringLiteral("tile\tbacksplash")},
         {"text in the code page", [] { f().txtType->setText(QStringLiteral("Café – 2€ 中")); }, 448,
-         padded("Caf\xE9 \x96 2\x80 ?", 15), [] { return f().txtType->text(); }, QStringLiteral("Café – 2€ ?")},
-        {"whole text, then its leave handler", [] { f().txtTitleIns->setText(QStringLiteral("$150,000.00")); }, 279,
-         "$150,000.0", [] { return f().txtTitleIns->text(); }, QStringLiteral("$150,000.00")},
+         padded("Caf\xE9 \x96 2\x80 ?", 15), [] { return f().txtType->text(); },
+         QStringLiteral("Café – 2€ ?")},
+        {"whole text, then its leave handler",
+         [] { f().txtTitleIns->setText(QStringLiteral("$150,000.00")); }, 279, "$150,000.0",
+         [] { return f().txtTitleIns->text(); }, QStringLiteral("$150,000.00")},
         {"whole text without a handler", [] { f().txtSubdiv->setText(QStringLiteral("Oak Hills")); }, 419,
          padded("Oak Hills", 25), [] { return f().txtSubdiv->text(); },
          QStringLiteral("Oak Hills") + QString(16, QLatin1Char(' '))},
-        {"trimmed text, then its leave handler", [] { f().txtMLSPrice[1]->setText(QStringLiteral("185000")); }, 723,
-         padded("185000", 15), [] { return f().txtMLSPrice[1]->text(); }, QStringLiteral("$185,000.00")},
+        {"trimmed text, then its leave handler",
+         [] { f().txtMLSPrice[1]->setText(QStringLiteral("185000")); }, 723, padded("185000", 15),
+         [] { return f().txtMLSPrice[1]->text(); }, QStringLiteral("$185,000.00")},
         {"check digit 1", [] { f().chkMLSUpdated[2]->setValue(CheckBox::Checked); }, 826, "1",
          [] { return QString::number(f().chkMLSUpdated[2]->value()); }, QStringLiteral("1")},
         {"check digit 2 (greyed)", [] { f().chkMLSUpdated[3]->setValue(CheckBox::Grayed); }, 827, "2",
@@ -80,29 +95,44 @@ const std::vector<KindRow>& kindRows() {
          QStringLiteral("0")},
         {"option -1 and 0", [] { k().optKitCounter[4]->setValue(true); }, 3993,
          QByteArray::fromHex("0000000000000000ffff"),
-         [] { return QStringLiteral("%1 %2").arg(k().optKitCounter[4]->value()).arg(k().txtCounterTotal->text()); },
+         [] {
+             return QStringLiteral("%1 %2")
+                 .arg(k().optKitCounter[4]->value())
+                 .arg(k().txtCounterTotal->text());
+         },
          QStringLiteral("1 400.00")},
-        {"integer of text, half to even", [] {
+        {"integer of text, half to even",
+         [] {
              k().optCabinets[2]->setValue(true);
              k().txtCabReplaceCost->setText(QStringLiteral("$3,500.50"));
          },
-         4027, QByteArray::fromHex("ac0d"), [] { return k().txtCabReplaceCost->text(); }, QStringLiteral("3500")},
-        {"integer of text, rounded", [] {
+         4027, QByteArray::fromHex("ac0d"), [] { return k().txtCabReplaceCost->text(); },
+         QStringLiteral("3500")},
+        {"integer of text, rounded",
+         [] {
              k().optCabinets[2]->setValue(true);
              k().txtCabReplaceCost->setText(QStringLiteral("-20.75"));
          },
-         4027, QByteArray::fromHex("ebff"), [] { return k().txtCabReplaceCost->text(); }, QStringLiteral("-21")},
-        {"menu words", [] {
+         4027, QByteArray::fromHex("ebff"), [] { return k().txtCabReplaceCost->text(); },
+         QStringLiteral("-21")},
+        {"menu words",
+         [] {
              f().m10_Click();
              f().mprepay_Click();
          },
          249, QByteArray("False") + padded("0", 5) + padded("0", 15) + "True ",
-         [] { return QStringLiteral("%1 %2 %3").arg(f().m10->checked()).arg(f().mprepay->checked()).arg(vars().UsePrepay); },
+         [] {
+             return QStringLiteral("%1 %2 %3")
+                 .arg(f().m10->checked())
+                 .arg(f().mprepay->checked())
+                 .arg(vars().UsePrepay);
+         },
          QStringLiteral("0 1 -1")},
         {"picture name", [] { vars().PictureFileName = QStringLiteral("/nowhere/house.jpg"); }, 149,
          padded("/nowhere/house.jpg", 100), [] { return vars().PicturePath; },
          QStringLiteral("/nowhere/house.jpg") + QString(82, QLatin1Char(' '))},
-        {"never written", [] {}, 4079, nul(8), [] { return k().txtKitWindowCost[3]->text(); }, QStringLiteral("0")},
+        {"never written", [] {}, 4079, nul(8), [] { return k().txtKitWindowCost[3]->text(); },
+         QStringLiteral("0")},
     };
     return rows;
 }
@@ -111,7 +141,7 @@ const std::vector<KindRow>& kindRows() {
 
 class ProjectRecordTest : public test::ProgramTest {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
 
     // The members of all sections lie back to back from byte 0 to byte
     // 6619, each kind of member is as wide as its kind, and every control a
@@ -120,10 +150,11 @@ private Q_SLOTS:
         int at = 0;
         for (const Placed& p : allMembers()) {
             const Member& m = *p.member;
-            QVERIFY2(m.offset == at, qPrintable(QStringLiteral("%1: %2 at %3, expected at %4")
-                                                    .arg(QLatin1String(p.section->name), QLatin1String(m.key ? m.key : "-"))
-                                                    .arg(m.offset)
-                                                    .arg(at)));
+            QVERIFY2(m.offset == at,
+                     qPrintable(QStringLiteral("%1: %2 at %3, expected at %4")
+                                    .arg(QLatin1String(p.section->name), QLatin1String(m.key ? m.key : "-"))
+                                    .arg(m.offset)
+                                    .arg(at)));
             QVERIFY(m.count >= 1 && m.width >= 1);
             at = m.end();
             if (m.type == Type::Integer)
@@ -132,8 +163,7 @@ private Q_SLOTS:
                 QCOMPARE(m.width, 1);
             if (m.save == Save::MenuWord)
                 QCOMPARE(m.width, 5);
-            QCOMPARE(m.type == Type::Integer,
-                     m.save == Save::OptionInteger || m.save == Save::IntegerOfText);
+            QCOMPARE(m.type == Type::Integer, m.save == Save::OptionInteger || m.save == Save::IntegerOfText);
             if (!m.control)
                 continue;
             for (int e = 0; e < m.count; ++e)
@@ -153,7 +183,8 @@ private Q_SLOTS:
                 if (step.hook)
                     continue;
                 const Member* m = s.member(step.member);
-                QVERIFY2(m, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(s.name), QLatin1String(step.member))));
+                QVERIFY2(m, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(s.name),
+                                                                    QLatin1String(step.member))));
                 const int last = step.last < 0 ? m->count - 1 : step.last;
                 QVERIFY(step.first >= 0 && last < m->count && step.first <= last);
                 for (int e = step.first; e <= last; ++e)
@@ -162,9 +193,12 @@ private Q_SLOTS:
             for (const Member& m : s.members)
                 for (int e = 0; e < m.count; ++e) {
                     const int times = restored[{&m, e}];
-                    const QString what = QStringLiteral("%1: %2(%3)").arg(QLatin1String(s.name), QLatin1String(m.key ? m.key : "-")).arg(e);
+                    const QString what = QStringLiteral("%1: %2(%3)")
+                                             .arg(QLatin1String(s.name), QLatin1String(m.key ? m.key : "-"))
+                                             .arg(e);
                     QVERIFY2(times == (m.restore == Restore::None ? 0 : 1), qPrintable(what));
-                    QVERIFY2((m.save == Save::Never) == (m.restore == Restore::None && m.save != Save::Version),
+                    QVERIFY2((m.save == Save::Never) ==
+                                 (m.restore == Restore::None && m.save != Save::Version),
                              qPrintable(what));
                 }
         }
@@ -187,12 +221,15 @@ private Q_SLOTS:
         QTest::newRow("cut") << "abcdef" << 4 << QByteArray("abcd") << "abcd";
         QTest::newRow("latin") << "Müller" << 6 << QByteArray("M\xFCller") << "Müller";
         QTest::newRow("high range") << "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ" << 27
-                                    << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93"
-                                                  "\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F")
+                                    << QByteArray(
+                                           "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x93"
+                                           "\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F")
                                     << "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
         QTest::newRow("no byte for it") << "a中b" << 3 << QByteArray("a?b") << "a?b";
-        QTest::newRow("one mark for a character outside the plane") << "a😀b" << 3 << QByteArray("a?b") << "a?b";
-        QTest::newRow("bytes without a character of their own") << QString() << 0 << QByteArray() << QString();
+        QTest::newRow("one mark for a character outside the plane")
+            << "a😀b" << 3 << QByteArray("a?b") << "a?b";
+        QTest::newRow("bytes without a character of their own")
+            << QString() << 0 << QByteArray() << QString();
     }
     void codePage() {
         QFETCH(QString, text);
@@ -217,12 +254,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("trimmed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("spaces") << "  12  " << "12" << "12";
-        QTest::newRow("tab stays") << "\t12 " << "\t12" << "\t12";
-        QTest::newRow("NUL stays in the text, ends the control's") << QString::fromUtf8(" 12\0\0 ", 6)
-                                                                   << QString::fromUtf8("12\0\0", 4) << "12";
+        QTest::newRow("spaces") << "  12  "
+                                << "12"
+                                << "12";
+        QTest::newRow("tab stays") << "\t12 "
+                                   << "\t12"
+                                   << "\t12";
+        QTest::newRow("NUL stays in the text, ends the control's")
+            << QString::fromUtf8(" 12\0\0 ", 6) << QString::fromUtf8("12\0\0", 4) << "12";
         QTest::newRow("all NUL") << QString(4, QChar(u'\0')) << QString(4, QChar(u'\0')) << "";
-        QTest::newRow("all spaces") << "    " << "" << "";
+        QTest::newRow("all spaces") << "    "
+                                    << ""
+                                    << "";
     }
     void trimmingAndControls() {
         QFETCH(QString, raw);

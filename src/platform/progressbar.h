@@ -8,7 +8,7 @@ namespace rarizarez {
 
 class ProgressBar : public QProgressBar {
     Q_OBJECT
-public:
+  public:
     ProgressBar(QWidget* parent, const QString& name);
 
     int min() const { return minimum(); }
@@ -19,7 +19,7 @@ public:
     // Raises 380 for a value outside Min to Max.
     void setValue(int value);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // Every value set from code, also one equal to the value shown.
     void valueSet(int value);
 };

@@ -84,6 +84,8 @@ QString controlText(const QString& text) {
     return nul < 0 ? text : text.left(nul);
 }
 
-int integerOfText(const QString& text) { return vb::cint(text); }
+int integerOfText(const QString& text) {
+    return vb::cint(text);
+}
 
 } // namespace rarizarez::project

@@ -50,7 +50,9 @@ QString chooseFile(CommonDialog& dialog, bool save) {
     return {};
 }
 
-QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -74,9 +76,13 @@ void Form1Form::mNew_Click() {
         return;
 }
 
-void Form1Form::mSave_Click() { saveProject(false); }
+void Form1Form::mSave_Click() {
+    saveProject(false);
+}
 
-void Form1Form::mSaveAs_Click() { saveProject(true); }
+void Form1Form::mSaveAs_Click() {
+    saveProject(true);
+}
 
 bool Form1Form::saveProject(bool saveAs) {
     Variables& v = vars();
@@ -158,13 +164,15 @@ bool Form1Form::SaveFile() {
         project::writeProjectFile(SaveFileName, record);
     } catch (const project::UnsavableValue& e) {
         error.set(e);
-        MsgBox(QStringLiteral("The project was not saved: the %1 (%2) cannot be kept in a project file, which holds "
-                              "it in whole dollars from -32,768 to 32,767.")
+        MsgBox(QStringLiteral(
+                   "The project was not saved: the %1 (%2) cannot be kept in a project file, which holds "
+                   "it in whole dollars from -32,768 to 32,767.")
                    .arg(e.valueName(), e.value()),
                vbExclamation);
     } catch (const project::FileError& e) {
         error.set(e);
-        MsgBox(QStringLiteral("The project could not be saved to\n%1\n\n%2").arg(shownPath(SaveFileName), e.reason()),
+        MsgBox(QStringLiteral("The project could not be saved to\n%1\n\n%2")
+                   .arg(shownPath(SaveFileName), e.reason()),
                vbExclamation);
     }
     logBlock(*this, QStringLiteral("SaveFile"), error);

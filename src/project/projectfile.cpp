@@ -21,7 +21,9 @@ constexpr qint64 kChunk = 1 << 16;
 const QString kNoFile = QStringLiteral("The file does not exist.");
 const QString kNotAFile = QStringLiteral("It is not a file.");
 
-[[noreturn]] void fail(int number, const QString& reason) { throw FileError(number, reason); }
+[[noreturn]] void fail(int number, const QString& reason) {
+    throw FileError(number, reason);
+}
 
 int openFailure(const QFileDevice& f) {
     return f.error() == QFileDevice::PermissionsError ? kPermissionDenied : err::PathFileAccess;

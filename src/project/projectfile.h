@@ -13,11 +13,11 @@ namespace rarizarez::project {
 // A file that could not be read or written: the classic number and
 // description, and the system's own reason for the user.
 class FileError : public RuntimeError {
-public:
+  public:
     FileError(int number, QString reason) : RuntimeError(number), reason_(std::move(reason)) {}
     const QString& reason() const { return reason_; }
 
-private:
+  private:
     QString reason_;
 };
 

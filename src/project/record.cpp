@@ -14,7 +14,8 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
-Member row(int offset, Type type, int width, int count, Save save, Restore restore, const char* control, int first) {
+Member row(int offset, Type type, int width, int count, Save save, Restore restore, const char* control,
+           int first) {
     Member m;
     m.offset = offset;
     m.type = type;
@@ -28,20 +29,34 @@ Member row(int offset, Type type, int width, int count, Save save, Restore resto
     return m;
 }
 
-int elementAt(const Member& m, int e) { return m.offset + e * m.width; }
+int elementAt(const Member& m, int e) {
+    return m.offset + e * m.width;
+}
 
-QString rawText(const QByteArray& record, const Member& m, int e) { return getText(record, elementAt(m, e), m.width); }
+QString rawText(const QByteArray& record, const Member& m, int e) {
+    return getText(record, elementAt(m, e), m.width);
+}
 
-int rawInteger(const QByteArray& record, const Member& m, int e) { return getInteger(record, elementAt(m, e)); }
+int rawInteger(const QByteArray& record, const Member& m, int e) {
+    return getInteger(record, elementAt(m, e));
+}
 
 // ---------------------------------------------------------------- saving
 void fill(QByteArray& record, const char* window, const Member& m, int e) {
     const int at = elementAt(m, e);
     switch (m.save) {
-    case Save::Text: putText(record, at, m.width, text(m.element(window, e))); break;
-    case Save::CheckDigit: putText(record, at, m.width, QString::number(value(m.element(window, e)))); break;
-    case Save::MenuWord: putText(record, at, m.width, value(m.element(window, e)) ? kTrue : kFalse); break;
-    case Save::OptionInteger: putInteger(record, at, value(m.element(window, e)) ? -1 : 0); break;
+    case Save::Text:
+        putText(record, at, m.width, text(m.element(window, e)));
+        break;
+    case Save::CheckDigit:
+        putText(record, at, m.width, QString::number(value(m.element(window, e))));
+        break;
+    case Save::MenuWord:
+        putText(record, at, m.width, value(m.element(window, e)) ? kTrue : kFalse);
+        break;
+    case Save::OptionInteger:
+        putInteger(record, at, value(m.element(window, e)) ? -1 : 0);
+        break;
     case Save::IntegerOfText: {
         const QString shown = text(m.element(window, e));
         try {
@@ -51,9 +66,14 @@ void fill(QByteArray& record, const char* window, const Member& m, int e) {
         }
         break;
     }
-    case Save::Version: putText(record, at, m.width, QStringLiteral("Version:") + rarizarez::versionText()); break;
-    case Save::PictureName: putText(record, at, m.width, vars().PictureFileName); break;
-    case Save::Never: break;
+    case Save::Version:
+        putText(record, at, m.width, QStringLiteral("Version:") + rarizarez::versionText());
+        break;
+    case Save::PictureName:
+        putText(record, at, m.width, vars().PictureFileName);
+        break;
+    case Save::Never:
+        break;
     }
 }
 
@@ -87,17 +107,22 @@ void restorePicture(const QByteArray& record, const Member& m, StepRunner& runne
     }
 }
 
-void restoreElement(const QByteArray& record, const char* window, const Member& m, int e, StepRunner& runner) {
+void restoreElement(const QByteArray& record, const char* window, const Member& m, int e,
+                    StepRunner& runner) {
     const ControlRef target = m.control ? m.element(window, e) : ControlRef{};
     switch (m.restore) {
     case Restore::Trimmed:
         runner.run([&] { setText(target, controlText(trimSpaces(rawText(record, m, e)))); });
         break;
-    case Restore::Whole: runner.run([&] { setText(target, controlText(rawText(record, m, e))); }); break;
+    case Restore::Whole:
+        runner.run([&] { setText(target, controlText(rawText(record, m, e))); });
+        break;
     case Restore::CheckValue:
         runner.run([&] { setValue(target, integerOfText(trimSpaces(rawText(record, m, e)))); });
         break;
-    case Restore::OptionValue: runner.run([&] { setValue(target, rawInteger(record, m, e) != 0 ? -1 : 0); }); break;
+    case Restore::OptionValue:
+        runner.run([&] { setValue(target, rawInteger(record, m, e) != 0 ? -1 : 0); });
+        break;
     case Restore::IntegerText:
         runner.run([&] { setText(target, QString::number(rawInteger(record, m, e))); });
         break;
@@ -110,8 +135,11 @@ void restoreElement(const QByteArray& record, const char* window, const Member& 
         runner.run([&] { vars().*m.flag = vb::flag(on); });
         break;
     }
-    case Restore::Picture: restorePicture(record, m, runner); break;
-    case Restore::None: break;
+    case Restore::Picture:
+        restorePicture(record, m, runner);
+        break;
+    case Restore::None:
+        break;
     }
     if (m.leave)
         runner.run([&] { runLeave(target); });
@@ -198,7 +226,8 @@ Member neverWritten(int offset, int width) {
 }
 
 UnsavableValue::UnsavableValue(const RuntimeError& cause, QString valueName, QString value)
-    : RuntimeError(cause.number(), cause.description()), name_(std::move(valueName)), value_(std::move(value)) {}
+    : RuntimeError(cause.number(), cause.description()), name_(std::move(valueName)),
+      value_(std::move(value)) {}
 
 // ---------------------------------------------------------------- the record
 QByteArray saveRecord() {

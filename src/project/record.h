@@ -62,10 +62,10 @@ struct Member {
     int count = 1; // elements
     Save save = Save::Never;
     Restore restore = Restore::None;
-    const char* control = nullptr; // on the section's window; null: no control
-    const char* key = nullptr;     // what the restore order calls it: the control, or the value's name
-    int first = -1;                // control index of element 0; -1 for a single control
-    bool leave = false;            // the box's leave handler runs after each restore
+    const char* control = nullptr;    // on the section's window; null: no control
+    const char* key = nullptr;        // what the restore order calls it: the control, or the value's name
+    int first = -1;                   // control index of element 0; -1 for a single control
+    bool leave = false;               // the box's leave handler runs after each restore
     short Variables::*flag = nullptr; // the shared flag a menu check mirrors
     const char* caption = nullptr;    // what a message calls the value
 
@@ -118,19 +118,27 @@ Member pictureName(int offset, int width);
 Member neverWritten(int offset, int width);
 
 // Restore steps.
-inline Step put(const char* member) { return {member}; }
-inline Step put(const char* member, int element) { return {member, element, element}; }
-inline Step put(const char* member, int first, int last) { return {member, first, last}; }
-inline Step hook(void (*run)(const QByteArray&, const Section&)) { return {nullptr, 0, -1, run}; }
+inline Step put(const char* member) {
+    return {member};
+}
+inline Step put(const char* member, int element) {
+    return {member, element, element};
+}
+inline Step put(const char* member, int first, int last) {
+    return {member, first, last};
+}
+inline Step hook(void (*run)(const QByteArray&, const Section&)) {
+    return {nullptr, 0, -1, run};
+}
 
 // A member whose value the record cannot hold: the save is refused.
 class UnsavableValue : public RuntimeError {
-public:
+  public:
     UnsavableValue(const RuntimeError& cause, QString valueName, QString value);
     const QString& valueName() const { return name_; }
     const QString& value() const { return value_; }
 
-private:
+  private:
     QString name_;
     QString value_;
 };

@@ -117,8 +117,8 @@ Section mainWindowSection() {
     };
     // The comparables row by row, each row in the order of its columns.
     for (int row = 0; row < 4; ++row)
-        for (const char* column :
-             {"txtMLS", "txtMLSAddress", "txtMLSsf", "txtMLSPrice", "txtMLSDate", "txtMLSDOM", "chkMLSUpdated"})
+        for (const char* column : {"txtMLS", "txtMLSAddress", "txtMLSsf", "txtMLSPrice", "txtMLSDate",
+                                   "txtMLSDOM", "chkMLSUpdated"})
             s.restore.push_back(put(column, row));
     return s;
 }

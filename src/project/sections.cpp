@@ -16,7 +16,9 @@ Section notSavedYet(const char* window, std::initializer_list<std::pair<int, int
 
 } // namespace
 
-Section headerSection() { return {"header", nullptr, {versionHeader(0, 20)}, {}, -1}; }
+Section headerSection() {
+    return {"header", nullptr, {versionHeader(0, 20)}, {}, -1};
+}
 
 // The order of saving and opening. The slots of the two arrays of
 // miscellaneous expenses (amounts 10 bytes each from 5540, descriptions 50
