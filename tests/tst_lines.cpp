@@ -334,6 +334,18 @@ private Q_SLOTS:
         s.log.step = QStringLiteral("abc");
         s.arrows("UDSF", 1)->onUpClick();
         QCOMPARE(vars().BathBaseboardPrice[1], -0.25);
+        // Nor does it touch the label or the lines: a label written in
+        // another form stays as it is and nothing is recalculated.
+        s.label("lblSFCost", 1)->setCaption(QStringLiteral("7"));
+        s.log.calcs.clear();
+        for (const QString& unread : {QStringLiteral("abc"), QStringLiteral("."), QString()}) {
+            s.log.step = unread;
+            s.arrows("UDSF", 1)->onUpClick();
+            s.arrows("UDSF", 1)->onDownClick();
+        }
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("7"));
+        QCOMPARE(vars().BathBaseboardPrice[1], -0.25);
+        QVERIFY(s.log.calcs.isEmpty());
     }
 
     void paintIsPricedByItsQuantityAndArrows() {

@@ -70,7 +70,12 @@ void RoomLines::pricePaint(const QuantityLine& line) {
 void RoomLines::arrow(const QuantityLine& line, int sign) {
     if (vb::val(line.quantity.get()) < 1)
         return;
-    const double step = room_.step ? reading(room_.step()) : 0.0;
+    // A step without a reading (the price list lets a lone "." through)
+    // leaves the price, its label and the lines as they are.
+    const QString stepText = room_.step ? room_.step() : QString();
+    if (!vb::isNumeric(stepText))
+        return;
+    const double step = vb::cdbl(stepText);
     double& price = line.price(line.page);
     price = sign > 0 ? price + step : price - step;
     line.unitPrice.set(vb::format(price, kLineFormat));
