@@ -558,6 +558,40 @@ private Q_SLOTS:
         QCOMPARE(s.label("lblTotal", 0)->caption(), QStringLiteral("$48.50"));
     }
 
+    // After a project is read: the shared prices take the captions shown and
+    // paint is priced again, on every page, without a calculation of its own.
+    void shownPricesAreTaken() {
+        Strict& s = w();
+        QCOMPARE(RoomLines::of(&s), &s.lines);
+        vars().BathBaseboardPrice = {1, 1, 1, 1, 9};
+        vars().BathPaintPrice = {24, 24, 24, 24, 9};
+        s.box("txtGallons", 0)->setText(QStringLiteral("2"));
+        s.box("txtGallons", 1)->setText(QStringLiteral("3"));
+        s.label("lblGalCost", 0)->setCaption(QStringLiteral("30.00"));
+        s.label("lblSFCost", 1)->setCaption(QStringLiteral("2.75"));
+        s.label("lblGalCost", 1)->setCaption(QStringLiteral("x"));
+        QCOMPARE(s.box("txtGalCost", 0)->text(), QStringLiteral("48.00"));
+        s.log.calcs.clear();
+        s.lines.takeShownPrices();
+        QVERIFY(s.log.calcs.isEmpty());
+        QCOMPARE(s.box("txtGalCost", 0)->text(), QStringLiteral("60.00"));
+        QCOMPARE(vars().BathPaintPrice[0], 30.0);
+        QCOMPARE(vars().BathBaseboardPrice[1], 2.75);
+        QCOMPARE(vars().BathBaseboardPrice[0], 0.0);
+        // A caption without a reading counts 0.
+        QCOMPARE(vars().BathPaintPrice[1], 0.0);
+        QCOMPARE(s.box("txtGalCost", 1)->text(), QStringLiteral("0.00"));
+        QCOMPARE(vars().BathBaseboardPrice[4], 9.0);
+        // The first arrow click steps from the price shown.
+        s.box("txtSF", 1)->setText(QStringLiteral("4"));
+        s.arrows("UDSF", 1)->onUpClick();
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("3.00"));
+        const Form* gone = &s;
+        Forms::unload<Strict>();
+        Forms::flushDeleted();
+        QCOMPARE(RoomLines::of(gone), nullptr);
+    }
+
     void finishingTouchCount_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("countAfter");

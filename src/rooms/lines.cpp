@@ -4,6 +4,8 @@
 #include "platform/registry.h"
 #include "rooms/catalogue.h"
 
+#include <QHash>
+
 #include <stdexcept>
 
 namespace rarizarez::rooms {
@@ -26,7 +28,23 @@ SharedPrice shared(double Variables::*value) {
     return [value](int) -> double& { return vars().*value; };
 }
 
-RoomLines::RoomLines(Form* window, Room room) : window_(window), room_(std::move(room)) {}
+namespace {
+QHash<const Form*, RoomLines*>& linesByWindow() {
+    static QHash<const Form*, RoomLines*> windows;
+    return windows;
+}
+} // namespace
+
+RoomLines::RoomLines(Form* window, Room room) : window_(window), room_(std::move(room)) {
+    linesByWindow().insert(window, this);
+}
+
+RoomLines::~RoomLines() {
+    if (linesByWindow().value(window_) == this)
+        linesByWindow().remove(window_);
+}
+
+RoomLines* RoomLines::of(const Form* window) { return linesByWindow().value(window); }
 
 void RoomLines::boxes(std::vector<BoxRow> rows) { boxes_.insert(boxes_.end(), rows.begin(), rows.end()); }
 void RoomLines::ticks(std::vector<TickRow> rows) { ticks_.insert(ticks_.end(), rows.begin(), rows.end()); }

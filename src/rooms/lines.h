@@ -253,6 +253,7 @@ struct Room {
 class RoomLines {
 public:
     RoomLines(Form* window, Room room);
+    ~RoomLines();
     RoomLines(const RoomLines&) = delete;
     RoomLines& operator=(const RoomLines&) = delete;
 
@@ -284,6 +285,12 @@ public:
     long calculations(int page) const { return pages_.at(std::size_t(page)).calculations; }
     // The initial text of every box, for resetting the window.
     const std::vector<BoxRow>& boxTable() const { return boxes_; }
+    // Once a project has been read into the window: every shared unit price
+    // takes the price its line shows, and every line priced by its quantity
+    // (paint) is priced again from the quantity and the price shown.
+    void takeShownPrices();
+    // The lines of a window, or null for a window without them.
+    static RoomLines* of(const Form* window);
 
     TextRef ref(const Ctl& c, int page) const;
     template <class T> T* control(const Ctl& c, int page) const { return qobject_cast<T*>(find(c, page)); }

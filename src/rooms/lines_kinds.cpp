@@ -87,6 +87,16 @@ void RoomLines::arrow(const QuantityLine& line, int sign) {
     room_.calc(line.page);
 }
 
+void RoomLines::takeShownPrices() {
+    for (const Page& page : pages_)
+        for (const QuantityLine& line : page.arrows) {
+            if (line.price)
+                line.price(line.page) = reading(line.unitPrice.get());
+            if (line.priced == Priced::ByQuantity)
+                pricePaint(line);
+        }
+}
+
 void RoomLines::finishCount(const FinishLine& line) {
     const QString text = line.count.get();
     if (text.isEmpty()) {
