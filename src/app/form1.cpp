@@ -60,6 +60,7 @@ Form1Form::Form1Form() : Form(QStringLiteral("Form1"), Kind::MdiChild) {
     buildNavigation();
     buildPropertyDetails();
     buildComparables();
+    buildProjectFiles();
     wireDealWorksheet();
     setTabOrder();
 }

@@ -27,7 +27,6 @@ public:
     void NewFile();
 
     // Menu handlers.
-    void mNew_Click();
     void m10_Click();
     void mprepay_Click();
     void mExit_Click();
@@ -213,7 +212,37 @@ public:
     void mForcloseTax_Click();
     CommonDialog* CommonDialog1 = nullptr;
 
+    // Loads a picture file into picHouse, sized to it, as the classic picture
+    // loading did: raises 53 for a name that names no file, 75 for one that
+    // is no regular file and 481 for a file that holds no picture; picHouse
+    // keeps its picture then.
+    void LoadHousePicture(const QString& path);
+    // The default photo in picHouse, sized to it.
+    void ShowDefaultPhoto();
+
+    // ---------------------------------------------------------------------
+    // Project files (src/project/): the File menu's commands, the record's
+    // save and open, and what the window shows while a file is read.
+    Label* lblLoad = nullptr;
+    ProgressBar* ProgressBar1 = nullptr;
+    // The paths the commands hand to SaveFile and OpenFile.
+    QString SaveFileName;
+    QString OpenFileName;
+    void mNew_Click();
+    void mOpen_Click();
+    void mSave_Click();
+    void mSaveAs_Click();
+    // Writes the project to SaveFileName; false when nothing was written
+    // (the user has been told why).
+    bool SaveFile();
+    // Reads OpenFileName into the windows; raises when the file cannot be
+    // read, before anything is restored.
+    void OpenFile();
+
 private:
+    void buildProjectFiles();
+    // Save (or Save As): false when cancelled or not written.
+    bool saveProject(bool saveAs);
     void buildLinks();
     void buildPicture();
     void buildOffers();

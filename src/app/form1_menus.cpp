@@ -28,9 +28,9 @@ using F = Form1Form;
 const MenuRow kMenuBar[] = {
     {Row::Menu, "mFile", -1, "File", &F::mFile, nullptr, Mark::None},
     {Row::Item, "mNew", -1, "New", &F::mNew, &F::mNew_Click, Mark::None},
-    {Row::Item, "mOpen", -1, "Open", &F::mOpen, nullptr, Mark::None},
-    {Row::Item, "mSave", -1, "Save", &F::mSave, nullptr, Mark::None},
-    {Row::Item, "mSaveAs", -1, "Save As", &F::mSaveAs, nullptr, Mark::None},
+    {Row::Item, "mOpen", -1, "Open", &F::mOpen, &F::mOpen_Click, Mark::None},
+    {Row::Item, "mSave", -1, "Save", &F::mSave, &F::mSave_Click, Mark::None},
+    {Row::Item, "mSaveAs", -1, "Save As", &F::mSaveAs, &F::mSaveAs_Click, Mark::None},
     {Row::Separator, "mSep1", -1, nullptr, nullptr, nullptr, Mark::None},
     {Row::Item, "mPrint", -1, "Print", &F::mPrint, &F::mPrint_Click, Mark::None},
     {Row::Separator, "mSep2", -1, nullptr, nullptr, nullptr, Mark::None},

@@ -2,6 +2,7 @@
 
 #include "app/variables.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -73,6 +74,21 @@ void Form1Form::showHousePicture(const QImage& image) {
     picHouse->setPicture(image);
     picHouse->resize(image.width() + kBorder, image.height() + kBorder);
 }
+
+void Form1Form::LoadHousePicture(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        raiseError(err::FileNotFound);
+    // A folder, a device or a pipe is never read as a picture.
+    if (!file.isFile())
+        raiseError(err::PathFileAccess);
+    const QImage picture = readPicture(path);
+    if (picture.isNull())
+        raiseError(err::InvalidPicture);
+    showHousePicture(picture);
+}
+
+void Form1Form::ShowDefaultPhoto() { showHousePicture(defaultPhoto()); }
 
 void Form1Form::ResizePic() {
     fitPicture();

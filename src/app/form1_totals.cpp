@@ -75,6 +75,7 @@ void Form1Form::CalcTotal() {
     lblTotalInvestment->setCaption(vb::formatCurrency(sumOf(costs)));
 
     txtProfit->setText(vb::formatCurrency(amount(txtMarketValue->text()) - amount(lblTotalInvestment->caption())));
+    v.ProjectChanged = vb::True;
     mSave->setEnabled(true);
 }
 

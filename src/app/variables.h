@@ -36,6 +36,9 @@ struct Variables {
     QString PicturePath;
     QString PictureFileName;
     QString ProjectFileName;
+    // An Open command under way; the project changed since it was read.
+    short FileLoading = 0;
+    short ProjectChanged = 0;
     short PrintPicture = 0;
     short PrintCopies = 0;
     std::array<QString, 5> WebLinks{};

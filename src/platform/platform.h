@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/logfile.h"
 #include "platform/numbers.h"
+#include "platform/progressbar.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/ui.h"

@@ -96,6 +96,9 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
     for (const B& b : buttons)
         set |= b.qt;
     box.setStandardButtons(set);
+    const int defaultButton = (style >> 8) & 3;
+    if (defaultButton < buttons.size())
+        box.setDefaultButton(buttons[defaultButton].qt);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const B& b : buttons)

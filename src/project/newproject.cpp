@@ -4,7 +4,6 @@
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "prices/pricelist.h"
-#include "rooms/kitchen.h"
 
 #include <list>
 
@@ -574,16 +573,6 @@ std::vector<ControlRef> resetTargets() {
 } // namespace rarizarez::project
 
 namespace rarizarez {
-
-void Form1Form::mNew_Click() {
-    const int answer = MsgBox(QStringLiteral("Do you want to save the current project?"), vbYesNo + vbQuestion + 256,
-                              QStringLiteral("Save Project?"));
-    (void)answer;
-    NewFile();
-    vars().ProjectFileName.clear();
-    setCaption(QStringLiteral("rarizarez"));
-    frmKitchen().optKitCounter[5]->setValue(true);
-}
 
 void Form1Form::NewFile() {
     // Every statement is attempted; one that fails is abandoned quietly.

@@ -87,6 +87,16 @@ void RoomLines::arrow(const QuantityLine& line, int sign) {
     room_.calc(line.page);
 }
 
+void RoomLines::takeShownPrices() {
+    for (const Page& page : pages_)
+        for (const QuantityLine& line : page.arrows) {
+            if (line.price)
+                line.price(line.page) = reading(line.unitPrice.get());
+            if (line.priced == Priced::ByQuantity)
+                pricePaint(line);
+        }
+}
+
 void RoomLines::finishCount(const FinishLine& line) {
     const QString text = line.count.get();
     if (text.isEmpty()) {
@@ -179,10 +189,14 @@ void RoomLines::calculate(int page) {
 }
 
 // ---------------------------------------------------------------- gated boxes, sums within the sum
-void RoomLines::gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule) {
-    if (check->value() == CheckBox::Unchecked) {
+bool RoomLines::Gated::closed() const {
+    return check->value() == CheckBox::Unchecked || (count && reading(count->text()) == 0);
+}
+
+void RoomLines::gate(const Gated& gated, const Handler& rule) {
+    if (gated.closed()) {
         // Its own change finds the cleared text there and stops.
-        box->setText(cleared);
+        gated.box.set(gated.cleared);
         return;
     }
     if (rule)
@@ -193,7 +207,7 @@ void RoomLines::closeGates(const Page& page) {
     // Each write runs the box's change, which may calculate the page again,
     // nested; that run writes the same text and goes no further.
     for (const Gated& g : page.gated)
-        if (g.check->value() == CheckBox::Unchecked)
+        if (g.closed())
             g.box.set(g.cleared);
 }
 

@@ -15,8 +15,10 @@
 namespace rarizarez::test {
 
 namespace {
-// The program folder holds what is installed beside the program.
+// The program folder holds what is installed beside the program, and the
+// folder for project files.
 void installData() {
+    QDir().mkpath(programPath(QStringLiteral("Data Files")));
     for (const QString& folder : {QStringLiteral("photo"), QStringLiteral("Help"), QStringLiteral("icons")}) {
         const QDir shipped(QStringLiteral(RZ_DATA_DIR "/") + folder);
         QDir().mkpath(programPath(folder));

@@ -16,6 +16,7 @@ TestEnv::TestEnv() {
     setProgramFolder(program_.path());
     setUi(&ui);
     setEndHook([] {});
+    wipe();
     setFailureSink([this](const QString& where, int number, const QString& description) {
         failures << QStringLiteral("%1: %2 %3").arg(where).arg(number).arg(description);
     });
@@ -28,11 +29,16 @@ TestEnv::~TestEnv() {
 }
 
 void TestEnv::wipe() {
-    for (const QString& dir : {config_.path(), data_.path(), program_.path()}) {
+    for (const QString& dir : {config_.path(), data_.path(), program_.path(), documents_.path()}) {
         QDir d(dir);
         d.removeRecursively();
         QDir().mkpath(dir);
     }
+    // The desktop's folders of the user, the documents folder among them,
+    // lie in the test's own folders.
+    QFile dirs(config_.path() + QStringLiteral("/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents_.path().toLocal8Bit() + "\"\n");
     SettingsStore::reload();
 }
 

@@ -17,6 +17,8 @@ public:
     ScriptedUi ui;
     QString configHome() const { return config_.path(); }
     QString programDir() const { return program_.path(); }
+    // The user's documents folder, as the desktop names it to the program.
+    QString documentsDir() const { return documents_.path(); }
     // Failures that reached the event boundary since the last clear.
     QStringList failures;
     // Starts over with empty config and program folders.
@@ -26,6 +28,7 @@ private:
     QTemporaryDir config_;
     QTemporaryDir data_;
     QTemporaryDir program_;
+    QTemporaryDir documents_;
 };
 
 // The one environment of the running test program.

@@ -39,6 +39,8 @@ QString state(QObject* o) {
         return QStringLiteral("tabs %1%2").arg(t->currentIndex()).arg(f);
     if (auto* p = qobject_cast<TabbedPages*>(w))
         return QStringLiteral("pages %1%2").arg(p->currentIndex()).arg(f);
+    if (auto* p = qobject_cast<ProgressBar*>(w))
+        return QStringLiteral("progress %1%2").arg(p->value()).arg(f);
     if (auto* p = qobject_cast<PictureBox*>(w))
         return QStringLiteral("picture %1x%2%3").arg(p->picture().width()).arg(p->picture().height()).arg(f);
     return {};

@@ -1,0 +1,126 @@
+// The bathrooms' section: four bathrooms alike, each member an array with
+// bathroom b's element at b-1 (the windows and blinds two per bathroom, at
+// 2(b-1) and 2(b-1)+1). The accessory amounts other than the sink's, the line
+// totals and the bathroom totals are not kept: the handlers the restore runs
+// fill them in again.
+#include "project/sections.h"
+
+namespace rarizarez::project {
+
+Section bathSection() {
+    Section s{"frmBath", "frmBath", {}, {}, 20};
+    s.members = {
+        checksOf(828, 4, "chkToilet"),
+        checksOf(832, 4, "chkVanityTop"),
+        checksOf(836, 4, "chkVanity"),
+        checksOf(840, 4, "chkTub"),
+        checksOf(844, 4, "chkShower"),
+        checksOf(848, 4, "chkSinkFaucet"),
+        checksOf(852, 4, "chkTubFaucet"),
+        checksOf(856, 4, "chkShowerHead"),
+        checksOf(860, 4, "chkTowelRack"),
+        checksOf(864, 4, "chkMirror"),
+        checksOf(868, 4, "chkMedCab"),
+        textsOf(872, 10, 8, "txtBathWindowCost"),
+        textsOf(952, 10, 8, "txtBathWindowBlindsCost"),
+        optionsOf(1032, 4, "optBathFloor"),
+        optionsOf(1040, 4, "optBath2Floor"),
+        optionsOf(1048, 4, "optBath3Floor"),
+        optionsOf(1056, 4, "optBath4Floor"),
+        textsOf(1064, 4, 4, "txtBathFloorSF"),
+        textsOf(1080, 6, 4, "txtBathFloorCost"),
+        textsOf(1104, 3, 4, "txtBathBaseboardLF"),
+        textsOf(1116, 6, 4, "lblBathBaseboardCost"),
+        textsOf(1140, 3, 4, "txtBathCrownLF"),
+        textsOf(1152, 6, 4, "lblBathCrownCost"),
+        textsOf(1176, 3, 4, "txtBathChairLF"),
+        textsOf(1188, 6, 4, "lblBathChairCost"),
+        checksOf(1212, 4, "chkBathDoor"),
+        textsOf(1216, 2, 4, "txtNumBathDoors"),
+        textsOf(1224, 6, 4, "txtBathDoorCost"),
+        checksOf(1248, 4, "chkBathLight"),
+        textsOf(1252, 2, 4, "txtNumBathLights"),
+        textsOf(1260, 6, 4, "txtBathLightCost"),
+        textsOf(1284, 3, 4, "txtBathPaintSF"),
+        textsOf(1296, 6, 4, "lblBathPaintCost"),
+        textsOf(1320, 3, 4, "txtDays"),
+        textsOf(1332, 6, 4, "txtSink"),
+        checksOf(1356, 4, "chkSink"),
+        textsOf(1360, 2, 4, "txtBathNumOutletCovers"),
+        textsOf(1368, 8, 4, "txtBathTotalOutletCovers"),
+        textsOf(1400, 2, 4, "txtBathNumOutlets"),
+        textsOf(1408, 8, 4, "txtBathTotalOutlets"),
+        textsOf(1440, 2, 4, "txtBathNumSwitchPlates"),
+        textsOf(1448, 8, 4, "txtBathTotalSwitchPlates"),
+        textsOf(1480, 2, 4, "txtBathNumSwitches"),
+        textsOf(1488, 8, 4, "txtBathTotalSwitches"),
+        textsOf(1520, 2, 4, "txtNumBathCaulk"),
+        textsOf(1528, 8, 4, "txtTotalBathCaulk"),
+        checksOf(1560, 4, "chkBathPaintDoors"),
+        textsOf(1564, 8, 4, "txtBathPaintDoors"),
+        checksOf(1596, 4, "chkBathRemWallpaper"),
+        textsOf(1600, 8, 4, "txtBathRemWallpaper"),
+        textsOf(5550, 10, 4, "txtMiscExp"),      // slots 1 to 4 of the amounts
+        textsOf(5770, 50, 4, "txtMiscDescript"), // slots 1 to 4 of the descriptions
+    };
+    // Each member for all four bathrooms before the next; every tick, floor
+    // choice and count comes before the amount, price or total its handler
+    // writes, so that the saved text is the one that stays.
+    s.restore = {
+        put("chkToilet"),
+        put("chkVanityTop"),
+        put("chkVanity"),
+        put("chkTub"),
+        put("chkShower"),
+        put("chkSinkFaucet"),
+        put("chkTubFaucet"),
+        put("chkShowerHead"),
+        put("chkTowelRack"),
+        put("chkMirror"),
+        put("chkMedCab"),
+        put("txtBathWindowCost"),
+        put("txtBathWindowBlindsCost"),
+        put("optBathFloor"),
+        put("optBath2Floor"),
+        put("optBath3Floor"),
+        put("optBath4Floor"),
+        put("txtBathFloorSF"),
+        put("txtBathFloorCost"),
+        put("txtBathBaseboardLF"),
+        put("lblBathBaseboardCost"),
+        put("txtBathCrownLF"),
+        put("lblBathCrownCost"),
+        put("txtBathChairLF"),
+        put("lblBathChairCost"),
+        put("chkBathDoor"),
+        put("txtNumBathDoors"),
+        put("txtBathDoorCost"),
+        put("chkBathLight"),
+        put("txtNumBathLights"),
+        put("txtBathLightCost"),
+        put("txtBathPaintSF"),
+        put("lblBathPaintCost"),
+        put("txtDays"),
+        put("txtBathNumOutletCovers"),
+        put("txtBathTotalOutletCovers"),
+        put("txtBathNumOutlets"),
+        put("txtBathTotalOutlets"),
+        put("txtBathNumSwitches"),
+        put("txtBathTotalSwitches"),
+        put("txtBathNumSwitchPlates"),
+        put("txtBathTotalSwitchPlates"),
+        put("txtNumBathCaulk"),
+        put("txtTotalBathCaulk"),
+        put("txtMiscExp"),
+        put("txtMiscDescript"),
+        put("chkSink"),
+        put("txtSink"),
+        put("chkBathPaintDoors"),
+        put("txtBathPaintDoors"),
+        put("chkBathRemWallpaper"),
+        put("txtBathRemWallpaper"),
+    };
+    return s;
+}
+
+} // namespace rarizarez::project
