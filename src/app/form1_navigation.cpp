@@ -61,7 +61,9 @@ void Form1Form::buildNavigation() {
     roomCover_ = new QWidget(this);
     roomCover_->setAutoFillBackground(true);
     roomCover_->setPalette(Shape2->palette());
-    roomCover_->setGeometry(Shape2->geometry());
+    // From the room area's corner to the window's far edges: the details
+    // and comparables reach a little past the area's right edge.
+    roomCover_->setGeometry(QRect(Shape2->geometry().topLeft(), rect().bottomRight()));
     roomCover_->hide();
 
     txtTitle = new TextBox(this, QStringLiteral("txtTitle"));
