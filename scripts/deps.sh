@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Rarizarez needs on Debian 12, if missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth x11-utils fonts-dejavu-core fonts-liberation time locales)
+packages=(cmake g++ make qt6-base-dev libgl-dev xvfb xauth x11-utils fonts-dejavu-core fonts-liberation poppler-utils time locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -349,18 +349,31 @@ private Q_SLOTS:
     void uncheckedTextsCountNothing() {
         frmKitchenForm& w = k();
         w.txtHood->setText(QStringLiteral("100"));
-        // The counter and additional-cabinet amounts take any text.
+        // The counter amount and the switch count take any text.
         w.txtCounterTotal->setText(QStringLiteral("granite"));
-        w.txtKitAddCabinetsCost->setText(QStringLiteral("lots"));
         w.txtKitNumSwitches->setText(QStringLiteral("a few"));
         QCOMPARE(w.txtKitTotalSwitches->text(), QStringLiteral("0.00"));
         QCOMPARE(kitchenTotal(), QStringLiteral("$100.00"));
         QVERIFY(env().ui.messages().isEmpty());
-        // The additional cabinets count from the next recalculation on.
+    }
+
+    // The additional cabinets' amount is checked like a cost and counts as
+    // soon as it is typed, not from the next recalculation.
+    void additionalCabinetsCountAtOnce() {
+        frmKitchenForm& w = k();
+        w.txtHood->setText(QStringLiteral("100"));
         w.txtKitAddCabinetsCost->setText(QStringLiteral("500"));
+        QCOMPARE(kitchenTotal(), QStringLiteral("$600.00"));
+        QCOMPARE(Form1().lblKitchenTotal[1]->caption(), QStringLiteral("$600.00"));
+        w.txtKitAddCabinetsCost->setText(QStringLiteral("$"));
+        QCOMPARE(w.txtKitAddCabinetsCost->text(), QStringLiteral("0"));
         QCOMPARE(kitchenTotal(), QStringLiteral("$100.00"));
-        w.txtMiscExp->setText(QStringLiteral("1"));
-        QCOMPARE(kitchenTotal(), QStringLiteral("$601.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+        w.txtKitAddCabinetsCost->setText(QStringLiteral("lots"));
+        QCOMPARE(w.txtKitAddCabinetsCost->text(), QStringLiteral("0"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        // Keeps its text on leaving.
+        QVERIFY(!w.txtKitAddCabinetsCost->onLostFocus);
     }
 
     void userPricesTheKitchen() {

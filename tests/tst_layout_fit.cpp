@@ -5,6 +5,7 @@
 // out of the window, frame or page that holds it. The walk takes every
 // window the program lists, so windows added later are measured too.
 #include "app/form1.h"
+#include "app/windows.h"
 #include "platform/platform.h"
 #include "rooms/catalogue.h"
 #include "support/app_fixture.h"
@@ -366,6 +367,9 @@ private Q_SLOTS:
 
     void everyWindow_data() {
         QTest::addColumn<QString>("window");
+        // The program lists its windows when it starts; the list is the same
+        // before that.
+        registerWindows();
         for (const QString& name : windowNames())
             QTest::newRow(qPrintable(name)) << name;
     }

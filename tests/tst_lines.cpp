@@ -138,6 +138,61 @@ public:
 using Strict = LinesWindow<EmptyText::Refuse>;
 using Lenient = LinesWindow<EmptyText::ZeroSilent>;
 
+// Boxes a clear tick empties, a sum within the sum and a unit price that its
+// own box validates, on a window of one page.
+class GatedWindow : public Form {
+public:
+    GatedWindow() : Form(QStringLiteral("frmGated"), Kind::TopLevel) {
+        for (const char* n : {"txtA", "txtB", "txtBig", "txtNeg", "txtQ", "txtP", "txtQTotal"})
+            new TextBox(this, QString::fromLatin1(n));
+        for (int i = 0; i < 2; ++i)
+            new TextBox(this, QStringLiteral("txtT"), i);
+        new CheckBox(this, QStringLiteral("chkA"));
+        new CheckBox(this, QStringLiteral("chkB"));
+        new Label(this, QStringLiteral("lblTotal"));
+        lines.boxes({
+            {one("txtA"), "$0.00", Edit::CalcOnly, false},
+            {one("txtB"), "$0.00", Edit::Quantity, false},
+            {one("txtBig"), "0", Edit::Quantity, false},
+            {one("txtNeg"), "0", Edit::Quantity, false},
+            {at("txtT", 0), "$0.00", Edit::Quantity, false},
+            {at("txtT", 1), "$0.00", Edit::Quantity, false},
+            {one("txtQ"), "0", Edit::Quantity, false},
+            {one("txtP"), "$0.00", Edit::Quantity, false},
+            {one("txtQTotal"), "$0.00", Edit::None, false},
+        });
+        lines.ticks({
+            {one("chkA"), one("txtA"), asIs([] { return QStringLiteral("250"); }), "$0.00"},
+            {one("chkB"), one("txtB"), lineFormatted([] { return QStringLiteral("40"); }), "$0.00"},
+        });
+        lines.gates({
+            {one("chkA"), one("txtA"), "0.00", GateAt::Calculation},
+            {one("chkB"), one("txtB"), "0", GateAt::Change},
+        });
+        lines.quantities({{one("txtQ"), one("txtP"), none(), one("txtQTotal"), {}, Priced::ByCalc}});
+        lines.sum({{one("txtA"), one("txtB"), one("txtBig"), one("txtNeg"), one("txtQTotal")},
+                   [this](int) { return findChild<Label*>(QStringLiteral("lblTotal")); },
+                   [](int) { return nullptr; }});
+        lines.subSums({{3, {at("txtT", 0), at("txtT", 1)}}});
+        lines.build();
+    }
+    TextBox* box(const QString& name) const { return findChild<TextBox*>(name); }
+    CheckBox* check(const QString& name) const { return findChild<CheckBox*>(name); }
+    QString total() const { return findChild<Label*>(QStringLiteral("lblTotal"))->caption(); }
+
+    Room room() {
+        Room room;
+        room.calc = [this](int p) {
+            ++calcs;
+            lines.calculate(p);
+        };
+        return room;
+    }
+
+    int calcs = 0;
+    RoomLines lines{this, room()};
+};
+
 const QString kMessage = QStringLiteral("Please enter a numeric value");
 
 } // namespace
@@ -337,6 +392,18 @@ private Q_SLOTS:
         s.log.step = QStringLiteral("abc");
         s.arrows("UDSF", 1)->onUpClick();
         QCOMPARE(vars().BathBaseboardPrice[1], -0.25);
+        // Nor does it touch the label or the lines: a label written in
+        // another form stays as it is and nothing is recalculated.
+        s.label("lblSFCost", 1)->setCaption(QStringLiteral("7"));
+        s.log.calcs.clear();
+        for (const QString& unread : {QStringLiteral("abc"), QStringLiteral("."), QString()}) {
+            s.log.step = unread;
+            s.arrows("UDSF", 1)->onUpClick();
+            s.arrows("UDSF", 1)->onDownClick();
+        }
+        QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("7"));
+        QCOMPARE(vars().BathBaseboardPrice[1], -0.25);
+        QVERIFY(s.log.calcs.isEmpty());
     }
 
     void paintIsPricedByItsQuantityAndArrows() {
@@ -471,6 +538,86 @@ private Q_SLOTS:
         s.lines.priceChoice(0, 1, -1);
         QCOMPARE(vars().BathBaseboardPrice[1], 2.0);
         QCOMPARE(s.label("lblSFCost", 1)->caption(), QStringLiteral("2"));
+    }
+
+    // A box gated at the calculation holds an amount only while ticked: a
+    // clear tick's "$0.00" and any typed text become "0.00" at once.
+    void gateAtTheCalculation() {
+        GatedWindow& g = Forms::get<GatedWindow>();
+        TextBox* a = g.box(QStringLiteral("txtA"));
+        a->setText(QStringLiteral("5000"));
+        QCOMPARE(a->text(), QStringLiteral("0.00"));
+        QCOMPARE(g.total(), QStringLiteral("$0.00"));
+        g.check(QStringLiteral("chkA"))->setValue(CheckBox::Checked);
+        QCOMPARE(a->text(), QStringLiteral("250"));
+        QCOMPARE(g.total(), QStringLiteral("$250.00"));
+        a->setText(QStringLiteral("5000"));
+        QCOMPARE(g.total(), QStringLiteral("$5,000.00"));
+        // Unticking writes "$0.00", which the calculation it runs empties.
+        g.calcs = 0;
+        g.check(QStringLiteral("chkA"))->setValue(CheckBox::Unchecked);
+        QCOMPARE(a->text(), QStringLiteral("0.00"));
+        QCOMPARE(g.total(), QStringLiteral("$0.00"));
+        // "$0.00", nested "0.00", then the tick's own run.
+        QCOMPARE(g.calcs, 3);
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
+    // A box gated at its change takes nothing while its tick is clear, and
+    // follows its own rule while ticked.
+    void gateAtTheChange() {
+        GatedWindow& g = Forms::get<GatedWindow>();
+        TextBox* b = g.box(QStringLiteral("txtB"));
+        g.calcs = 0;
+        b->setText(QStringLiteral("300"));
+        QCOMPARE(b->text(), QStringLiteral("0"));
+        QCOMPARE(g.calcs, 0);
+        QVERIFY(env().ui.messages().isEmpty());
+        g.check(QStringLiteral("chkB"))->setValue(CheckBox::Checked);
+        QCOMPARE(b->text(), QStringLiteral("40.00"));
+        QCOMPARE(g.total(), QStringLiteral("$40.00"));
+        b->setText(QStringLiteral("300"));
+        QCOMPARE(g.total(), QStringLiteral("$300.00"));
+        b->setText(QStringLiteral("abc"));
+        QCOMPARE(b->text(), QStringLiteral("0"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        // Clearing writes "$0.00", which the gate turns into "0" at once.
+        b->setText(QStringLiteral("300"));
+        g.check(QStringLiteral("chkB"))->setValue(CheckBox::Unchecked);
+        QCOMPARE(b->text(), QStringLiteral("0"));
+        QCOMPARE(g.total(), QStringLiteral("$0.00"));
+    }
+
+    // The terms of a sum within the sum are added among themselves first:
+    // 1 + 1 survives next to 2^53, where each 1 alone would be rounded away.
+    void sumWithinTheSumAddsItsTermsFirst() {
+        GatedWindow& g = Forms::get<GatedWindow>();
+        g.box(QStringLiteral("txtBig"))->setText(QStringLiteral("9007199254740992"));
+        g.box(QStringLiteral("txtNeg"))->setText(QStringLiteral("-9007199254740992"));
+        g.box(QStringLiteral("txtT(0)"))->setText(QStringLiteral("1"));
+        QCOMPARE(g.total(), QStringLiteral("$0.00"));
+        g.box(QStringLiteral("txtT(1)"))->setText(QStringLiteral("1"));
+        QCOMPARE(g.total(), QStringLiteral("$2.00"));
+        g.box(QStringLiteral("txtBig"))->setText(QStringLiteral("0"));
+        g.box(QStringLiteral("txtNeg"))->setText(QStringLiteral("0"));
+        g.box(QStringLiteral("txtT(1)"))->setText(QStringLiteral("$1,000.50"));
+        QCOMPARE(g.total(), QStringLiteral("$1,001.50"));
+    }
+
+    // A unit price its own box validates: a refused text gets the message
+    // and "0", and each change calculates once.
+    void unitPriceValidatedByItsBox() {
+        GatedWindow& g = Forms::get<GatedWindow>();
+        g.box(QStringLiteral("txtQ"))->setText(QStringLiteral("4"));
+        g.calcs = 0;
+        g.box(QStringLiteral("txtP"))->setText(QStringLiteral("2.5"));
+        QCOMPARE(g.calcs, 1);
+        QCOMPARE(g.box(QStringLiteral("txtQTotal"))->text(), QStringLiteral("10.00"));
+        QCOMPARE(g.total(), QStringLiteral("$10.00"));
+        g.box(QStringLiteral("txtP"))->setText(QStringLiteral("x"));
+        QCOMPARE(g.box(QStringLiteral("txtP"))->text(), QStringLiteral("0"));
+        QCOMPARE(g.box(QStringLiteral("txtQTotal"))->text(), QStringLiteral("0.00"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
     }
 
     void tableFaultsAreCaught() {

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/variables.h"
+#include "app/version.h"
 
 namespace rarizarez {
 
@@ -8,8 +9,7 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 
-// The product's own pages live here.
-const QString kProductSite = QStringLiteral("https://www.rarizarez.example.com");
+const QString kProductSite = productSite();
 
 struct LinkRow {
     const char* button;

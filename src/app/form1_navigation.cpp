@@ -137,8 +137,8 @@ void Form1Form::mGetHelp_Click() { frmHelp().Show(); }
 void Form1Form::mAbout_Click() { frmAbout().Show(); }
 
 void Form1Form::mPrint_Click() {
-    // Cancelling the dialog raises an error; it and any failure while
-    // printing end the command without a word.
+    // Cancelling the dialog raises an error that ends the command without a
+    // word; the report tells of its own failures.
     try {
         CommonDialog1->CancelError = true;
         CommonDialog1->Flags = CommonDialog::cdlPDNoSelection;

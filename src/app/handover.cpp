@@ -57,10 +57,10 @@ std::vector<HandOverWrite> makeTable() {
         t.push_back(write("frmBath", "lblBathPaintCost", i, paintOf(&V::BathPaintPrice, i), "0.00", i));
     for (int i = 0; i <= 5; ++i)
         t.push_back(write("frmBedroom", "lblBRPaintCost", i, paintOf(&V::BRPaintPrice, i), "0.00", i));
-    t.push_back(write("frmDen", "lblDenPaintCost", -1, paintOf(&V::DenPaintPrice), "0.00"));
+    t.push_back(write("frmDen", "lblDenPaintCost", -1, paintOf(&V::DenPaintPrice), "0"));
     t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0.00"));
-    t.push_back(write("frmDining", "lblDRPaintCost", -1, paintOf(&V::DRPaintPrice), "0.00"));
-    t.push_back(write("frmLivingRoom", "lblLRPaintCost", -1, paintOf(&V::LRPaintPrice), "0.00"));
+    t.push_back(write("frmDining", "lblDRPaintCost", -1, paintOf(&V::DRPaintPrice), "0"));
+    t.push_back(write("frmLivingRoom", "lblLRPaintCost", -1, paintOf(&V::LRPaintPrice), "0"));
     t.push_back(write("frmExterior", "lblExtPaintCost", -1, paintOf(&V::ExtPaintPrice), "0.00"));
     // Baseboard, crown and chair moulding, room by room.
     t.push_back(write("frmKitchen", "lblKitBaseboardCost", -1, plainOf(&V::KitBaseboardPrice), "0.00"));
@@ -96,9 +96,10 @@ std::vector<HandOverWrite> makeTable() {
     t.push_back(write("frmExterior", "lblSidingCost", -1, plainOf(&V::SidingPrice), "0.00"));
     t.push_back(write("frmExterior", "lblExtSodCost", -1, plainOf(&V::ExtSodPrice), "0.00"));
     // The miscellaneous window takes the texts as they stand and checks them itself.
-    t.push_back(write("frmMisc", "txtDrywallCost", -1, priceText(A::Misc, 8), "0", 0, Change::CheckThenRecalculate));
     t.push_back(
-        write("frmMisc", "txtInteriorWallCost", -1, priceText(A::Misc, 10), "0", 0, Change::CheckThenRecalculate));
+        write("frmMisc", "txtDrywallCost", -1, priceText(A::Misc, 8), "$0.00", 0, Change::CheckThenRecalculate));
+    t.push_back(
+        write("frmMisc", "txtInteriorWallCost", -1, priceText(A::Misc, 10), "$0.00", 0, Change::CheckThenRecalculate));
     return t;
 }
 

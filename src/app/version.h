@@ -14,4 +14,7 @@ inline QString versionText() {
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
 }
 
+// The product's web site: the Help menu opens its pages, the report prints it.
+inline QString productSite() { return QStringLiteral("https://www.rarizarez.example.com"); }
+
 } // namespace rarizarez

@@ -38,9 +38,11 @@ bool CommonDialog::ShowPrinter() {
     r.copies = Copies;
     r.allowSelection = !(Flags & cdlPDNoSelection);
     r.allowPageNumbers = !(Flags & cdlPDNoPageNums);
+    r.printer = Printer;
     if (!ui().printDialog(r))
         return cancelled();
     Copies = r.copies;
+    Printer = r.printer;
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     // The name part of FileName after a dialog.
     QString FileTitle;
     int Copies = 1;
+    // The printer and its settings chosen in the print dialog; printing goes there.
+    PrinterSettings Printer;
     int Flags = 0;
     // Cancelling raises error 32755 instead of returning quietly.
     bool CancelError = false;

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <QHash>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,23 @@ struct Entry {
 struct Section {
     QString name;
     std::vector<Entry> keys;
+    // The price list alone reads some three hundred keys at every start:
+    // keys are found through their case-folded names.
+    QHash<QString, std::size_t> index;
+
+    Entry* find(const QString& key) {
+        if (index.size() != qsizetype(keys.size())) {
+            index.clear();
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                index.insert(keys[i].name.toCaseFolded(), i);
+        }
+        auto it = index.constFind(key.toCaseFolded());
+        return it == index.constEnd() ? nullptr : &keys[*it];
+    }
+    void add(const QString& key, const QString& value) {
+        keys.push_back({key, value});
+        index.insert(key.toCaseFolded(), keys.size() - 1);
+    }
 };
 struct App {
     QString name;
@@ -68,7 +87,7 @@ struct Store {
             App app{ao.value(QLatin1String("name")).toString(), {}};
             for (const QJsonValue& s : ao.value(QLatin1String("sections")).toArray()) {
                 const QJsonObject so = s.toObject();
-                Section sec{so.value(QLatin1String("name")).toString(), {}};
+                Section sec{so.value(QLatin1String("name")).toString(), {}, {}};
                 for (const QJsonValue& k : so.value(QLatin1String("keys")).toArray()) {
                     const QJsonArray kv = k.toArray();
                     if (kv.size() != 2 || !kv[0].isString() || !kv[1].isString())
@@ -146,7 +165,7 @@ std::optional<QString> FindSetting(const QString& app, const QString& section, c
     s.load();
     App* a = findByName(s.apps, app);
     Section* sec = a ? findByName(a->sections, section) : nullptr;
-    Entry* e = sec ? findByName(sec->keys, key) : nullptr;
+    Entry* e = sec ? sec->find(key) : nullptr;
     if (!e)
         return std::nullopt;
     return e->value;
@@ -166,15 +185,15 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
     }
     Section* sec = findByName(a->sections, section);
     if (!sec) {
-        a->sections.push_back({section, {}});
+        a->sections.push_back({section, {}, {}});
         sec = &a->sections.back();
     }
-    if (Entry* e = findByName(sec->keys, key)) {
+    if (Entry* e = sec->find(key)) {
         if (e->value == value && !s.dirty)
             return;
         e->value = value;
     } else {
-        sec->keys.push_back({key, value});
+        sec->add(key, value);
     }
     s.dirty = true;
     if (s.batchDepth == 0)

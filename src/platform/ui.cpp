@@ -133,8 +133,37 @@ QString QtUi::fileDialog(const FileDialogRequest& r) {
     return dlg.selectedFiles().constFirst();
 }
 
+void applyPrinterSettings(QPrinter& printer, const PrinterSettings& s) {
+    if (!s.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(s.outputFile);
+    } else if (!s.printerName.isEmpty()) {
+        printer.setPrinterName(s.printerName);
+    }
+    if (s.resolution > 0)
+        printer.setResolution(s.resolution);
+    if (s.pageLayout.isValid())
+        printer.setPageLayout(s.pageLayout);
+    printer.setColorMode(s.grayScale ? QPrinter::GrayScale : QPrinter::Color);
+    printer.setDuplex(QPrinter::DuplexMode(s.duplex));
+}
+
+PrinterSettings printerSettingsOf(const QPrinter& printer) {
+    PrinterSettings s;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        s.outputFile = printer.outputFileName();
+    else
+        s.printerName = printer.printerName();
+    s.pageLayout = printer.pageLayout();
+    s.resolution = printer.resolution();
+    s.grayScale = printer.colorMode() == QPrinter::GrayScale;
+    s.duplex = int(printer.duplex());
+    return s;
+}
+
 bool QtUi::printDialog(PrintDialogRequest& r) {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    applyPrinterSettings(printer, r.printer);
     printer.setCopyCount(qMax(1, r.copies));
     QPrintDialog dlg(&printer, dialogParent());
     QAbstractPrintDialog::PrintDialogOptions opts = dlg.options();
@@ -144,7 +173,7 @@ bool QtUi::printDialog(PrintDialogRequest& r) {
     if (dlg.exec() != QDialog::Accepted)
         return false;
     r.copies = printer.copyCount();
-    r.printerName = printer.printerName();
+    r.printer = printerSettingsOf(printer);
     return true;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace rarizarez {
@@ -40,11 +42,25 @@ struct FileDialogRequest {
     QString fileName;
 };
 
+// The printer chosen in the print dialog and the settings chosen there.
+struct PrinterSettings {
+    QString printerName;     // "" while printing to a file
+    QString outputFile;      // a PDF file to print into; "" for the printer
+    QPageLayout pageLayout;  // paper, orientation and margins; invalid: the printer's own
+    int resolution = 0;      // dots per inch; 0: the printer's own
+    bool grayScale = false;
+    int duplex = 0;          // QPrinter::DuplexMode
+};
+
+// Sets a printer up as chosen (not the copies: each copy is its own document).
+void applyPrinterSettings(QPrinter& printer, const PrinterSettings& settings);
+PrinterSettings printerSettingsOf(const QPrinter& printer);
+
 struct PrintDialogRequest {
     int copies = 1;           // in: proposed; out: chosen
     bool allowSelection = true;
     bool allowPageNumbers = true;
-    QString printerName;      // out: chosen printer
+    PrinterSettings printer;  // in: proposed; out: chosen
 };
 
 class Ui {

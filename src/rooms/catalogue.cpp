@@ -26,11 +26,15 @@ void calcKitchen(int) { frmKitchen().CalcKit(); }
 void calcBath(int page) { frmBath().CalcBathroom(page); }
 void calcBedroom(int page) {
     frmBedroomForm& w = frmBedroom();
-    void (frmBedroomForm::*const procedures[])() = {&frmBedroomForm::CalcBR1, &frmBedroomForm::CalcBR2,
-                                                     &frmBedroomForm::CalcBR3, &frmBedroomForm::CalcBR4,
-                                                     &frmBedroomForm::CalcBR5, &frmBedroomForm::CalcBR6};
-    if (page >= 0 && page < 6)
-        (w.*procedures[page])();
+    switch (page) {
+    case 0: w.CalcBR1(); break;
+    case 1: w.CalcBR2(); break;
+    case 2: w.CalcBR3(); break;
+    case 3: w.CalcBR4(); break;
+    case 4: w.CalcBR5(); break;
+    case 5: w.CalcBR6(); break;
+    default: break;
+    }
 }
 void calcLivingRoom(int) { frmLivingRoom().CalcLR(); }
 void calcDining(int) { frmDining().CalcDR(); }

@@ -1,20 +1,21 @@
 #pragma once
-// The den window. For now it holds the unit prices the hand-over
-// writes, the room total and the days.
+// The den window: a single room (rooms/singleroom.h) with a fireplace of
+// three check lines (insert, mantle, surround) of its own.
 
-#include "platform/platform.h"
-#include "rooms/lines.h"
+#include "rooms/singleroom.h"
 
 namespace rarizarez {
 
-class frmDenForm : public Form {
+class frmDenForm : public rooms::SingleRoomWindow {
     Q_OBJECT
-public:
+  public:
     frmDenForm();
-    void Form_Load() override;
 
-    void CalcDen();
-    void TotalNumDays();
+    // The den's recalculation: line totals, the den total, its copy on the
+    // main window, then the grand totals.
+    void CalcDen() { calculate(); }
+    // Stores the den's days in the shared value.
+    void TotalNumDays() { storeDays(); }
 
     Label* lblDenPaintCost;
     Label* lblDenBaseboardCost;
@@ -22,14 +23,10 @@ public:
     Label* lblDenChairCost;
     ControlArray<Label> lblDenTotal; // 0
     TextBox* txtDays;
-
-    rooms::RoomLines& lines() { return lines_; }
-
-private:
-    rooms::Room room();
-    rooms::RoomLines lines_{this, room()};
 };
 
-inline frmDenForm& frmDen() { return Forms::get<frmDenForm>(); }
+inline frmDenForm& frmDen() {
+    return Forms::get<frmDenForm>();
+}
 
 } // namespace rarizarez

@@ -1,46 +1,57 @@
 #include "rooms/dining.h"
 
-#include "app/variables.h"
-#include "rooms/roomwindow.h"
+#include "prices/pricelist.h"
 
 namespace rarizarez {
 
 using namespace rooms;
 
-frmDiningForm::frmDiningForm() : Form(QStringLiteral("frmDining"), Kind::MdiChild) {
-    setCaption(QStringLiteral("Rarizarez - Dining Room"));
-    setClientSizeTw(11220, 8070);
+namespace {
 
-    lblDRPaintCost = new Label(this, QStringLiteral("lblDRPaintCost"), -1);
-    lblDRPaintCost->setGeometry(160, 20, 60, 18);
-    lblDRBaseboardCost = new Label(this, QStringLiteral("lblDRBaseboardCost"), -1);
-    lblDRBaseboardCost->setGeometry(160, 42, 60, 18);
-    lblDRCrownCost = new Label(this, QStringLiteral("lblDRCrownCost"), -1);
-    lblDRCrownCost->setGeometry(160, 64, 60, 18);
-    lblDRChairCost = new Label(this, QStringLiteral("lblDRChairCost"), -1);
-    lblDRChairCost->setGeometry(160, 86, 60, 18);
-    lblDRTotal.set(0, new Label(this, QStringLiteral("lblDRTotal"), 0));
-    lblDRTotal[0]->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"));
-    txtDays->setGeometry(521, 501, 50, 20);
-
-    placeholderLines(lines_, {one("lblDRPaintCost"), one("lblDRBaseboardCost"), one("lblDRCrownCost"), one("lblDRChairCost")}, "0.00", {at("lblDRTotal", 0)}, one("txtDays"));
+const SingleRoom& description() {
+    static const SingleRoom d = [] {
+        auto global = [](int row) { return priceText(PriceArray::Global, row); };
+        SingleRoom r;
+        r.window = "frmDining";
+        r.names = standardNames("DR");
+        r.names.paintDoors.box = one("txtDiningPaintDoors");
+        r.names.wallpaper.box = one("txtDiningRemWallpaper");
+        r.floors = {
+            {"Carpet", global(4)}, {"Laminate", global(0)}, {"Hardwood", global(1)}, {"Tile", global(2)}};
+        r.doorRow = priceText(PriceArray::DiningRoom, 1);
+        r.lightRow = priceText(PriceArray::DiningRoom, 0);
+        r.prices = {shared(&Variables::DRFloorPrice), shared(&Variables::DRPaintPrice),
+                    shared(&Variables::DRBaseboardPrice), shared(&Variables::DRCrownPrice),
+                    shared(&Variables::DRChairPrice)};
+        r.days = &Variables::DiningDays;
+        r.tips = {"Select the type of floor you wish to install",
+                  "How many square feet is the floor",
+                  "Manually enter a dollar amount for the new window blind",
+                  "Manually enter the linear feet of the room",
+                  nullptr,
+                  nullptr};
+        r.finishingOrder = {Finish::Outlets, Finish::OutletCovers, Finish::Switches, Finish::SwitchPlates,
+                            Finish::Caulk};
+        // Removing wallpaper is added before painting doors.
+        r.sum = {Term::Floor,      Term::Windows,      Term::Blinds,  Term::Paint,        Term::Baseboard,
+                 Term::Crown,      Term::Chair,        Term::Doors,   Term::Lights,       Term::Wallpaper,
+                 Term::PaintDoors, Term::OutletCovers, Term::Outlets, Term::SwitchPlates, Term::Switches,
+                 Term::Caulk,      Term::MiscExp};
+        return r;
+    }();
+    return d;
 }
 
-Room frmDiningForm::room() {
-    Room r;
-    r.emptyText = EmptyText::ZeroSilent;
-    r.calc = [this](int) { CalcDR(); };
-    r.totalNumDays = [this] { TotalNumDays(); };
-    r.grandTotal = grandTotal;
-    r.step = arrowStep;
-    return r;
+} // namespace
+
+frmDiningForm::frmDiningForm() : SingleRoomWindow(description()) {
+    const SingleRoomControls& c = controls();
+    lblDRPaintCost = c.paintPrice;
+    lblDRBaseboardCost = c.mouldingPrice[0];
+    lblDRCrownCost = c.mouldingPrice[1];
+    lblDRChairCost = c.mouldingPrice[2];
+    lblDRTotal.set(0, c.total);
+    txtDays = c.days;
 }
-
-void frmDiningForm::Form_Load() { roomLoaded(*this); }
-
-void frmDiningForm::CalcDR() { lines_.calculate(0); }
-
-void frmDiningForm::TotalNumDays() { vars().DiningDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

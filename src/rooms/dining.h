@@ -1,20 +1,21 @@
 #pragma once
-// The dining room window. For now it holds the unit prices the hand-over
-// writes, the room total and the days.
+// The dining room window: a single room (rooms/singleroom.h) whose paint
+// doors and wallpaper boxes carry the window's name instead of DR.
 
-#include "platform/platform.h"
-#include "rooms/lines.h"
+#include "rooms/singleroom.h"
 
 namespace rarizarez {
 
-class frmDiningForm : public Form {
+class frmDiningForm : public rooms::SingleRoomWindow {
     Q_OBJECT
-public:
+  public:
     frmDiningForm();
-    void Form_Load() override;
 
-    void CalcDR();
-    void TotalNumDays();
+    // The dining room's recalculation: line totals, the room total, its copy on the
+    // main window, then the grand totals.
+    void CalcDR() { calculate(); }
+    // Stores the room's days in the shared value.
+    void TotalNumDays() { storeDays(); }
 
     Label* lblDRPaintCost;
     Label* lblDRBaseboardCost;
@@ -22,14 +23,10 @@ public:
     Label* lblDRChairCost;
     ControlArray<Label> lblDRTotal; // 0
     TextBox* txtDays;
-
-    rooms::RoomLines& lines() { return lines_; }
-
-private:
-    rooms::Room room();
-    rooms::RoomLines lines_{this, room()};
 };
 
-inline frmDiningForm& frmDining() { return Forms::get<frmDiningForm>(); }
+inline frmDiningForm& frmDining() {
+    return Forms::get<frmDiningForm>();
+}
 
 } // namespace rarizarez

@@ -303,8 +303,8 @@ Room frmKitchenForm::room() {
 
 void frmKitchenForm::declareLines() {
     // Every box with its initial text and what its change does. The hood is
-    // the one appliance that keeps its text on leaving, and the additional
-    // cabinets' amount has no handler: it counts from the next recalculation.
+    // the one appliance that keeps its text on leaving; the additional
+    // cabinets' amount is checked like a cost, so that it counts as it is typed.
     lines_.boxes({
         {one("txtHood"), "$0.00", Edit::Cost, false},
         {one("TxtKitFaucet"), "$0.00", Edit::Cost, true},
@@ -331,6 +331,7 @@ void frmKitchenForm::declareLines() {
         {one("txtKitTotalSwitches"), "0", Edit::Cost, false},
         {one("txtKitTotalSwitchPlates"), "0", Edit::Cost, false},
         {one("txtTotalKitCaulk"), "0", Edit::Cost, false},
+        {one("txtKitAddCabinetsCost"), "0", Edit::Cost, false},
         {one("txtNumKitLights"), "0", Edit::Quantity, false},
         {one("txtKitFloorSF"), "0", Edit::Quantity, false},
         {one("txtKitCabDoor"), "0", Edit::Quantity, false},
@@ -340,7 +341,6 @@ void frmKitchenForm::declareLines() {
         {one("txtKitCrownLF"), "0", Edit::Quantity, false},
         {one("txtKitChairLF"), "0", Edit::Quantity, false},
         {one("txtCounterTotal"), "$0.00", Edit::CalcOnly, false},
-        {one("txtKitAddCabinetsCost"), "0", Edit::None, false},
         {one("txtKitNumOutlets"), "0", Edit::None, false},
         {one("txtKitNumOutletCovers"), "0", Edit::None, false},
         {one("txtKitNumSwitches"), "0", Edit::None, false},

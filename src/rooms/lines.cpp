@@ -40,6 +40,10 @@ void RoomLines::finishing(std::vector<FinishRow> rows) {
 void RoomLines::choices(std::vector<ChoiceRow> rows) { choices_.insert(choices_.end(), rows.begin(), rows.end()); }
 void RoomLines::days(Ctl box) { days_ = std::move(box); }
 void RoomLines::sum(SumTable table) { sum_ = std::move(table); }
+void RoomLines::gates(std::vector<GateRow> rows) { gates_.insert(gates_.end(), rows.begin(), rows.end()); }
+void RoomLines::subSums(std::vector<SubSumRow> rows) {
+    subSums_.insert(subSums_.end(), rows.begin(), rows.end());
+}
 
 // ---------------------------------------------------------------- finding controls
 QString RoomLines::objectName(const Ctl& c, int page) const {
@@ -117,6 +121,8 @@ void RoomLines::build() {
     buildFinishing();
     buildChoices();
     buildDays();
+    findGatesAndSubSums();
+    buildGates();
 }
 
 void RoomLines::writeInitialTexts() {
@@ -222,7 +228,9 @@ void RoomLines::buildQuantities() {
                 continue;
             const QuantityLine* line = &page.arrows[i++];
             Handler& onChange = line->unitPrice.box ? line->unitPrice.box->onChange : line->unitPrice.label->onChange;
-            install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
+            // A unit price the boxes table validates recalculates through its own rule.
+            if (!onChange)
+                install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
             if (row.arrows.empty())
                 continue;
             auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
@@ -268,6 +276,47 @@ void RoomLines::buildDays() {
         page.days.box = box;
         install(box->onChange, [this, box] { daysChanged(box); }, objectName(days_, p));
         install(box->onGotFocus, [box] { box->selectAllText(); }, objectName(days_, p) + QStringLiteral(" focus"));
+    }
+}
+
+// ---------------------------------------------------------------- gated boxes, sums within the sum
+void RoomLines::findGatesAndSubSums() {
+    for (int p = 0; p < room_.pages; ++p) {
+        Page& page = pages_[std::size_t(p)];
+        for (const GateRow& row : gates_)
+            if (row.at == GateAt::Calculation && p < pagesOf(row.check)) {
+                auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+                if (!check)
+                    throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
+                page.gated.push_back({check, textRef(row.box, p), QString::fromLatin1(row.cleared)});
+            }
+        for (const SubSumRow& row : subSums_) {
+            // Where it falls among the terms this page has.
+            SubSum sub{0, {}};
+            for (std::size_t t = 0; t < row.after && t < sum_.terms.size(); ++t)
+                if (p < pagesOf(sum_.terms[t]))
+                    ++sub.at;
+            for (const Ctl& term : row.terms)
+                if (p < pagesOf(term))
+                    sub.terms.push_back(textRef(term, p));
+            page.subSums.push_back(std::move(sub));
+        }
+    }
+}
+
+void RoomLines::buildGates() {
+    for (const GateRow& row : gates_) {
+        if (row.at != GateAt::Change)
+            continue;
+        for (int p = 0; p < pagesOf(row.check); ++p) {
+            auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+            TextBox* box = textBox(row.box, p);
+            if (!check)
+                throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
+            // The gate stands in front of the box's own rule.
+            box->onChange = [this, check, box, cleared = QString::fromLatin1(row.cleared),
+                             rule = std::move(box->onChange)] { gate(check, box, cleared, rule); };
+        }
     }
 }
 

@@ -6,9 +6,10 @@
 // its lines in tables that name those controls: boxes with their initial
 // texts and the edit rule of their change, tick lines with their price
 // source and cleared text, quantity lines with unit price, arrows and shared
-// price, count lines, finishing-touch lines, the days box and the terms of
-// the room total. build() finds the controls by name, writes the initial
-// texts and installs one handler per line kind.
+// price, count lines, finishing-touch lines, the days box, the terms of the
+// room total with any sums within it, and the boxes a clear tick empties.
+// build() finds the controls by name, writes the initial texts and installs
+// one handler per line kind.
 //
 // A window may hold several rooms of the same lines ("pages": the four
 // bathrooms, the six bedrooms). A control of a page is named by a control
@@ -151,6 +152,28 @@ struct SumTable {
     std::function<void(int page)> beforeSum = {}; // derived lines of a room's own
 };
 
+// A box that keeps an amount only while its line is ticked: once the tick
+// is clear, the box takes the cleared text, either at its own change (in
+// place of its rule, and nothing else runs) or at every calculation of its
+// page (after the line totals, before the sum).
+enum class GateAt {
+    Change,
+    Calculation,
+};
+struct GateRow {
+    Ctl check;
+    Ctl box;
+    const char* cleared;
+    GateAt at;
+};
+
+// Terms added up on their own, from 0 and in their order, and taken into the
+// room total as one term after the first `after` terms of the sum table.
+struct SubSumRow {
+    std::size_t after;
+    std::vector<Ctl> terms;
+};
+
 // A quantity line and a finishing-touch line as found on one page.
 struct QuantityLine {
     TextRef quantity, unitPrice, total;
@@ -189,6 +212,8 @@ public:
     void choices(std::vector<ChoiceRow> rows);
     void days(Ctl box);
     void sum(SumTable table);
+    void gates(std::vector<GateRow> rows);
+    void subSums(std::vector<SubSumRow> rows);
 
     // Finds every control, writes the initial texts and installs the handlers.
     void build();
@@ -242,6 +267,8 @@ private:
     void buildFinishing();
     void buildChoices();
     void buildDays();
+    void findGatesAndSubSums();
+    void buildGates();
     Label* totalLabel(int page) const;
     Label* copyLabel(int page) const;
 
@@ -251,6 +278,15 @@ private:
     struct Counted {
         TextRef count, price, total;
     };
+    struct Gated {
+        CheckBox* check;
+        TextRef box;
+        QString cleared;
+    };
+    struct SubSum {
+        std::size_t at; // the page's terms added before it
+        std::vector<TextRef> terms;
+    };
     struct Page {
         std::vector<Measured> measured;
         std::vector<Counted> counted;
@@ -259,9 +295,14 @@ private:
         std::vector<QuantityLine> paint;
         std::vector<QuantityLine> arrows;
         std::vector<FinishLine> finishing;
+        std::vector<Gated> gated; // at the calculation
+        std::vector<SubSum> subSums;
         QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
+    void gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule);
+    void closeGates(const Page& page);
+    double sumOf(const Page& page) const;
 
     Form* window_;
     Room room_;
@@ -273,6 +314,8 @@ private:
     std::vector<ChoiceRow> choices_;
     Ctl days_;
     SumTable sum_;
+    std::vector<GateRow> gates_;
+    std::vector<SubSumRow> subSums_;
     std::vector<Page> pages_;
 };
 

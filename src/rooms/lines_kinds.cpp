@@ -66,7 +66,12 @@ void RoomLines::pricePaint(const QuantityLine& line) {
 void RoomLines::arrow(const QuantityLine& line, int sign) {
     if (vb::val(line.quantity.get()) < 1)
         return;
-    const double step = room_.step ? reading(room_.step()) : 0.0;
+    // A step without a reading (the price list lets a lone "." through)
+    // leaves the price, its label and the lines as they are.
+    const QString stepText = room_.step ? room_.step() : QString();
+    if (!vb::isNumeric(stepText))
+        return;
+    const double step = vb::cdbl(stepText);
     double& price = line.price(line.page);
     price = sign > 0 ? price + step : price - step;
     line.unitPrice.set(vb::format(price, kLineFormat));
@@ -136,11 +141,10 @@ void RoomLines::calculate(int page) {
     }
     for (const Counted& c : lines.counted)
         c.total.set(vb::format(reading(c.price.get()) * vb::val(c.count.get()), kLineFormat));
+    closeGates(lines);
     if (sum_.beforeSum)
         sum_.beforeSum(page);
-    double total = 0;
-    for (const TextRef& term : lines.terms)
-        total += reading(term.get());
+    const double total = sumOf(lines);
     if (!lines.total)
         lines.total = totalLabel(page);
     if (Label* own = lines.total) {
@@ -152,6 +156,41 @@ void RoomLines::calculate(int page) {
     }
     if (room_.grandTotal)
         room_.grandTotal();
+}
+
+// ---------------------------------------------------------------- gated boxes, sums within the sum
+void RoomLines::gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule) {
+    if (check->value() == CheckBox::Unchecked) {
+        // Its own change finds the cleared text there and stops.
+        box->setText(cleared);
+        return;
+    }
+    if (rule)
+        rule();
+}
+
+void RoomLines::closeGates(const Page& page) {
+    // Each write runs the box's change, which may calculate the page again,
+    // nested; that run writes the same text and goes no further.
+    for (const Gated& g : page.gated)
+        if (g.check->value() == CheckBox::Unchecked)
+            g.box.set(g.cleared);
+}
+
+double RoomLines::sumOf(const Page& page) const {
+    double total = 0;
+    for (std::size_t i = 0; i <= page.terms.size(); ++i) {
+        for (const SubSum& sub : page.subSums)
+            if (sub.at == i) {
+                double part = 0;
+                for (const TextRef& term : sub.terms)
+                    part += reading(term.get());
+                total += part;
+            }
+        if (i < page.terms.size())
+            total += reading(page.terms[i].get());
+    }
+    return total;
 }
 
 } // namespace rarizarez::rooms

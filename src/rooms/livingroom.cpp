@@ -1,46 +1,55 @@
 #include "rooms/livingroom.h"
 
-#include "app/variables.h"
-#include "rooms/roomwindow.h"
+#include "prices/pricelist.h"
 
 namespace rarizarez {
 
 using namespace rooms;
 
-frmLivingRoomForm::frmLivingRoomForm() : Form(QStringLiteral("frmLivingRoom"), Kind::MdiChild) {
-    setCaption(QStringLiteral("Rarizarez - Living Room"));
-    setClientSizeTw(11220, 8070);
+namespace {
 
-    lblLRPaintCost = new Label(this, QStringLiteral("lblLRPaintCost"), -1);
-    lblLRPaintCost->setGeometry(160, 20, 60, 18);
-    lblLRBaseboardCost = new Label(this, QStringLiteral("lblLRBaseboardCost"), -1);
-    lblLRBaseboardCost->setGeometry(160, 42, 60, 18);
-    lblLRCrownCost = new Label(this, QStringLiteral("lblLRCrownCost"), -1);
-    lblLRCrownCost->setGeometry(160, 64, 60, 18);
-    lblLRChairCost = new Label(this, QStringLiteral("lblLRChairCost"), -1);
-    lblLRChairCost->setGeometry(160, 86, 60, 18);
-    lblLRTotal.set(0, new Label(this, QStringLiteral("lblLRTotal"), 0));
-    lblLRTotal[0]->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"));
-    txtDays->setGeometry(521, 501, 50, 20);
-
-    placeholderLines(lines_, {one("lblLRPaintCost"), one("lblLRBaseboardCost"), one("lblLRCrownCost"), one("lblLRChairCost")}, "0.00", {at("lblLRTotal", 0)}, one("txtDays"));
+const SingleRoom& description() {
+    static const SingleRoom d = [] {
+        auto global = [](int row) { return priceText(PriceArray::Global, row); };
+        SingleRoom r;
+        r.window = "frmLivingRoom";
+        r.names = standardNames("LR");
+        r.floors = {
+            {"Carpet", global(4)}, {"Laminate", global(0)}, {"Hardwood", global(1)}, {"Tile", global(2)}};
+        r.doorRow = priceText(PriceArray::LivingRoom, 1);
+        r.lightRow = priceText(PriceArray::LivingRoom, 0);
+        r.prices = {shared(&Variables::LRFloorPrice), shared(&Variables::LRPaintPrice),
+                    shared(&Variables::LRBaseboardPrice), shared(&Variables::LRCrownPrice),
+                    shared(&Variables::LRChairPrice)};
+        r.days = &Variables::LivingRoomDays;
+        r.tips = {"Select the type of floor you will install",
+                  "Manually enter the square feet of the room",
+                  "Manually enter a dollar amount for the new window blinds",
+                  "Manually enter the linear feet of the room",
+                  nullptr,
+                  nullptr};
+        r.finishingOrder = {Finish::Outlets, Finish::OutletCovers, Finish::Switches, Finish::SwitchPlates,
+                            Finish::Caulk};
+        // Painting doors is added before removing wallpaper.
+        r.sum = {Term::Floor,     Term::Windows,      Term::Blinds,  Term::Paint,        Term::Baseboard,
+                 Term::Crown,     Term::Chair,        Term::Doors,   Term::Lights,       Term::PaintDoors,
+                 Term::Wallpaper, Term::OutletCovers, Term::Outlets, Term::SwitchPlates, Term::Switches,
+                 Term::Caulk,     Term::MiscExp};
+        return r;
+    }();
+    return d;
 }
 
-Room frmLivingRoomForm::room() {
-    Room r;
-    r.emptyText = EmptyText::ZeroSilent;
-    r.calc = [this](int) { CalcLR(); };
-    r.totalNumDays = [this] { TotalNumDays(); };
-    r.grandTotal = grandTotal;
-    r.step = arrowStep;
-    return r;
+} // namespace
+
+frmLivingRoomForm::frmLivingRoomForm() : SingleRoomWindow(description()) {
+    const SingleRoomControls& c = controls();
+    lblLRPaintCost = c.paintPrice;
+    lblLRBaseboardCost = c.mouldingPrice[0];
+    lblLRCrownCost = c.mouldingPrice[1];
+    lblLRChairCost = c.mouldingPrice[2];
+    lblLRTotal.set(0, c.total);
+    txtDays = c.days;
 }
-
-void frmLivingRoomForm::Form_Load() { roomLoaded(*this); }
-
-void frmLivingRoomForm::CalcLR() { lines_.calculate(0); }
-
-void frmLivingRoomForm::TotalNumDays() { vars().LivingRoomDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

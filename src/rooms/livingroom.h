@@ -1,20 +1,20 @@
 #pragma once
-// The living room window. For now it holds the unit prices the hand-over
-// writes, the room total and the days.
+// The living room window: a single room (rooms/singleroom.h), nothing of its own.
 
-#include "platform/platform.h"
-#include "rooms/lines.h"
+#include "rooms/singleroom.h"
 
 namespace rarizarez {
 
-class frmLivingRoomForm : public Form {
+class frmLivingRoomForm : public rooms::SingleRoomWindow {
     Q_OBJECT
-public:
+  public:
     frmLivingRoomForm();
-    void Form_Load() override;
 
-    void CalcLR();
-    void TotalNumDays();
+    // The living room's recalculation: line totals, the room total, its copy on the
+    // main window, then the grand totals.
+    void CalcLR() { calculate(); }
+    // Stores the room's days in the shared value.
+    void TotalNumDays() { storeDays(); }
 
     Label* lblLRPaintCost;
     Label* lblLRBaseboardCost;
@@ -22,14 +22,10 @@ public:
     Label* lblLRChairCost;
     ControlArray<Label> lblLRTotal; // 0
     TextBox* txtDays;
-
-    rooms::RoomLines& lines() { return lines_; }
-
-private:
-    rooms::Room room();
-    rooms::RoomLines lines_{this, room()};
 };
 
-inline frmLivingRoomForm& frmLivingRoom() { return Forms::get<frmLivingRoomForm>(); }
+inline frmLivingRoomForm& frmLivingRoom() {
+    return Forms::get<frmLivingRoomForm>();
+}
 
 } // namespace rarizarez

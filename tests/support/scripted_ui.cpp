@@ -62,9 +62,17 @@ bool ScriptedUi::printDialog(PrintDialogRequest& request) {
         return false;
     }
     const PrintAnswer a = printAnswers.dequeue();
-    if (a.ok)
-        request.copies = a.copies;
-    return a.ok;
+    if (!a.ok)
+        return false;
+    request.copies = a.copies;
+    if (a.printer) {
+        request.printer = *a.printer;
+    } else {
+        lastPrintFile_ = printDir_.filePath(QStringLiteral("print-%1.pdf").arg(++printFiles_));
+        request.printer = PrinterSettings();
+        request.printer.outputFile = lastPrintFile_;
+    }
+    return true;
 }
 
 bool ScriptedUi::startProgram(const QString& program, const QStringList& arguments) {

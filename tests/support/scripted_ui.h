@@ -11,8 +11,10 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace rarizarez::test {
 
@@ -43,8 +45,14 @@ public:
     void answerInput(const QString& text) { inputAnswers.enqueue(text); }
     void cancelInput() { inputAnswers.enqueue(QString()); }
     void answerFile(const QString& path) { fileAnswers.enqueue(path); }
-    void answerPrint(bool ok, int copies = 1) { printAnswers.enqueue({ok, copies}); }
     void answerStart(bool started) { startAnswers.enqueue(started); }
+    // OK with the copies: the report goes into a PDF file of this service's
+    // own (lastPrintFile()), never to a real printer.
+    void answerPrint(bool ok, int copies = 1) { printAnswers.enqueue({ok, copies, std::nullopt}); }
+    // OK with the copies and these printer settings (an outputFile, a page).
+    void answerPrint(int copies, const PrinterSettings& printer) { printAnswers.enqueue({true, copies, printer}); }
+    // The file the last print answered without settings went to.
+    QString lastPrintFile() const { return lastPrintFile_; }
 
     // Texts of the message boxes shown, in order.
     QStringList messages() const;
@@ -64,12 +72,16 @@ private:
     struct PrintAnswer {
         bool ok;
         int copies;
+        std::optional<PrinterSettings> printer;
     };
     QQueue<int> msgAnswers;
     QQueue<QString> inputAnswers;
     QQueue<QString> fileAnswers;
     QQueue<PrintAnswer> printAnswers;
     QQueue<bool> startAnswers;
+    QTemporaryDir printDir_;
+    int printFiles_ = 0;
+    QString lastPrintFile_;
 };
 
 } // namespace rarizarez::test

@@ -1,0 +1,94 @@
+// Time of opening a room window the first time, on the real program started
+// in-process with an empty settings store: the window is built and loaded
+// only then (start-up does not build it). For the living room, the dining
+// room, the den and the miscellaneous window, in turn: the View menu's item
+// (hide the rooms, create and load the window, take the hand-over it missed,
+// show it) and the event loop until the window is painted; then the same
+// opening once more, with the window already there. The program starts again for every run (default 11)
+// so that each opening is a first one; prints the median and the largest
+// time per room in milliseconds.
+//
+//   build-release/bench/bench_room_opening [runs]
+
+#include "app/form1.h"
+#include "app/startup.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace rarizarez;
+
+namespace {
+
+class SilentUi : public QtUi {
+  public:
+    int msgBox(const QString&, int, const QString&) override { return vbOK; }
+};
+
+double open(void (Form1Form::*item)()) {
+    QElapsedTimer clock;
+    clock.start();
+    (Form1().*item)();
+    QApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config, data, program;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setProgramFolder(program.path());
+    SilentUi silent;
+    setUi(&silent);
+    setEndHook([] {});
+
+    struct Room {
+        const char* name;
+        void (Form1Form::*item)();
+        std::vector<double> first, again;
+    };
+    Room rooms[] = {{"frmLivingRoom", &Form1Form::mLivingRoom_Click, {}, {}},
+                    {"frmDining", &Form1Form::mDiningRoom_Click, {}, {}},
+                    {"frmDen", &Form1Form::MDen_Click, {}, {}},
+                    {"frmMisc", &Form1Form::mMisc_Click, {}, {}}};
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
+    for (int run = 0; run < runs; ++run) {
+        startUp();
+        QApplication::processEvents();
+        for (Room& r : rooms) {
+            if (formIfLoaded(QString::fromLatin1(r.name))) {
+                std::printf("%s was loaded before its first opening\n", r.name);
+                return 1;
+            }
+            r.first.push_back(open(r.item));
+            open(&Form1Form::mKitchen_Click);
+            r.again.push_back(open(r.item));
+        }
+        endProgram();
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const Room& r : rooms)
+        std::printf("%-14s first opening median %7.2f ms, max %7.2f ms;  again median %6.2f ms  (%d runs)\n",
+                    r.name, median(r.first), *std::max_element(r.first.begin(), r.first.end()),
+                    median(r.again), runs);
+
+    setUi(nullptr);
+    return 0;
+}
