@@ -48,19 +48,19 @@ const QString kWidestAmount = QStringLiteral("($1,000,000.00)");
 // figures, the property details and comparables shown as money, and the bid
 // windows' amounts. Labels that show a currency text are money displays too.
 const QStringList kMoneyBoxes = {
-    QStringLiteral("Form1.txtAsking"),        QStringLiteral("Form1.txtMarketValue"),
-    QStringLiteral("Form1.txtPurchase"),      QStringLiteral("Form1.txtMortgagePayment"),
-    QStringLiteral("Form1.txtClosingCost"),   QStringLiteral("Form1.txtSaleCost"),
-    QStringLiteral("Form1.txtTitleIns"),      QStringLiteral("Form1.txtHomeWarranty"),
-    QStringLiteral("Form1.txtInvestor"),      QStringLiteral("Form1.txtAssign"),
-    QStringLiteral("Form1.txtPayoffLiens"),   QStringLiteral("Form1.txtPayoff1st"),
-    QStringLiteral("Form1.txtPayoff2nd"),     QStringLiteral("Form1.txtTaxes"),
-    QStringLiteral("Form1.txtHOA"),           QStringLiteral("Form1.txtHOIns"),
-    QStringLiteral("Form1.txtContingency"),   QStringLiteral("Form1.txtProfit"),
-    QStringLiteral("Form1.txtLastSaleAmt"),   QStringLiteral("Form1.txtTaxValue"),
-    QStringLiteral("Form1.txtTaxValue20"),    QStringLiteral("Form1.txtMLSPrice(0)"),
-    QStringLiteral("Form1.txtMLSPrice(1)"),   QStringLiteral("Form1.txtMLSPrice(2)"),
-    QStringLiteral("Form1.txtMLSPrice(3)"),   QStringLiteral("frmPurchase.txtPurchInfo"),
+    QStringLiteral("Form1.txtAsking"),      QStringLiteral("Form1.txtMarketValue"),
+    QStringLiteral("Form1.txtPurchase"),    QStringLiteral("Form1.txtMortgagePayment"),
+    QStringLiteral("Form1.txtClosingCost"), QStringLiteral("Form1.txtSaleCost"),
+    QStringLiteral("Form1.txtTitleIns"),    QStringLiteral("Form1.txtHomeWarranty"),
+    QStringLiteral("Form1.txtInvestor"),    QStringLiteral("Form1.txtAssign"),
+    QStringLiteral("Form1.txtPayoffLiens"), QStringLiteral("Form1.txtPayoff1st"),
+    QStringLiteral("Form1.txtPayoff2nd"),   QStringLiteral("Form1.txtTaxes"),
+    QStringLiteral("Form1.txtHOA"),         QStringLiteral("Form1.txtHOIns"),
+    QStringLiteral("Form1.txtContingency"), QStringLiteral("Form1.txtProfit"),
+    QStringLiteral("Form1.txtLastSaleAmt"), QStringLiteral("Form1.txtTaxValue"),
+    QStringLiteral("Form1.txtTaxValue20"),  QStringLiteral("Form1.txtMLSPrice(0)"),
+    QStringLiteral("Form1.txtMLSPrice(1)"), QStringLiteral("Form1.txtMLSPrice(2)"),
+    QStringLiteral("Form1.txtMLSPrice(3)"), QStringLiteral("frmPurchase.txtPurchInfo"),
 };
 const QRegularExpression kMoneyBoxPattern(QStringLiteral(R"(^frmPurchase2\.txtPurchInfo\(\d\)$)"));
 
@@ -96,7 +96,7 @@ QString plain(QString caption) {
 }
 
 class Walk {
-public:
+  public:
     explicit Walk(Form& window) : window_(window) {}
     QStringList problems;
 
@@ -105,7 +105,7 @@ public:
         visit(&window_);
     }
 
-private:
+  private:
     Form& window_;
 
     QString where(QWidget* w, const QString& caption = {}) const {
@@ -182,7 +182,8 @@ private:
             const QRect inside = w->parentWidget()->rect();
             if (!inside.contains(w->geometry()))
                 problems << QStringLiteral("%1: sticks out of its %2 (%3,%4 %5x%6 in %7x%8)")
-                                .arg(where(w, qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString()))
+                                .arg(where(w, qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                                       : QString()))
                                 .arg(w->parentWidget()->objectName())
                                 .arg(w->x())
                                 .arg(w->y())
@@ -203,20 +204,23 @@ private:
         const QFontMetricsF fm(label->font());
         if (label->wordWrap()) {
             const QRect drawn =
-                fm.boundingRect(QRectF(room), int(label->alignment()) | Qt::TextWordWrap, text).toAlignedRect();
+                fm.boundingRect(QRectF(room), int(label->alignment()) | Qt::TextWordWrap, text)
+                    .toAlignedRect();
             if (drawn.height() > room.height())
                 problems << QStringLiteral("%1: wrapped text needs %2 px of height, has %3 px")
                                 .arg(where(label, text))
                                 .arg(drawn.height())
                                 .arg(room.height());
-            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 if (advance(label->font(), word) > room.width())
                     tooNarrow(label, word, advance(label->font(), word), room.width());
         } else {
             if (advance(label->font(), text) > room.width())
                 tooNarrow(label, text, advance(label->font(), text), room.width());
             const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-            const int height = int(std::ceil(fm.ascent() + fm.descent())) + (lines - 1) * int(fm.lineSpacing());
+            const int height =
+                int(std::ceil(fm.ascent() + fm.descent())) + (lines - 1) * int(fm.lineSpacing());
             if (height > room.height())
                 problems << QStringLiteral("%1: needs %2 px of height, has %3 px")
                                 .arg(where(label, text))
@@ -245,8 +249,12 @@ private:
             if (auto* l = qobject_cast<QLabel*>(other); l && l->text().isEmpty() && l->pixmap().isNull())
                 continue;
             if (other->geometry().intersects(drawn))
-                problems << QStringLiteral("%1: covered by %2").arg(where(w, qobject_cast<QLabel*>(w)->text()),
-                                                                    where(other, other->objectName().isEmpty() && qobject_cast<QLabel*>(other) ? qobject_cast<QLabel*>(other)->text() : QString()));
+                problems << QStringLiteral("%1: covered by %2")
+                                .arg(
+                                    where(w, qobject_cast<QLabel*>(w)->text()),
+                                    where(other, other->objectName().isEmpty() && qobject_cast<QLabel*>(other)
+                                                     ? qobject_cast<QLabel*>(other)->text()
+                                                     : QString()));
         }
     }
 
@@ -254,7 +262,8 @@ private:
         QStyleOptionFrame panel;
         panel.initFrom(box);
         panel.rect = box->rect();
-        panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+        panel.lineWidth =
+            box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
         panel.midLineWidth = 0;
         panel.state |= QStyle::State_Sunken;
         QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box);
@@ -320,7 +329,8 @@ private:
         opt.text = frame->title();
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         opt.textAlignment = frame->alignment();
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
         const int needs = advance(frame->font(), plain(frame->title()));
         if (!frame->rect().contains(label) || label.width() < needs)
             tooNarrow(frame, frame->title(), label.left() + needs, frame->width());
@@ -346,14 +356,18 @@ private:
 
 class LayoutFitTest : public test::ProgramTest {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void designedFacesAreMapped_data() {
         QTest::addColumn<QString>("designed");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
-        QTest::newRow("title") << "Mufferaw" << "Liberation Sans Narrow";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "Liberation Sans";
+        QTest::newRow("title") << "Mufferaw"
+                               << "Liberation Sans Narrow";
     }
     // The faces come from the packages the scripts install; without them
     // every measurement below would be of some other face.
@@ -381,13 +395,15 @@ private Q_SLOTS:
         QVERIFY(form);
         Walk walk(*form);
         walk.run();
-        QVERIFY2(walk.problems.isEmpty(), qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
+        QVERIFY2(walk.problems.isEmpty(),
+                 qPrintable(QLatin1Char('\n') + walk.problems.join(QLatin1Char('\n'))));
     }
 
     // The check itself: a caption cut in the fallback face is caught.
     void aCutCaptionIsCaught() {
         Form* form = formByName(QStringLiteral("frmKitchen"));
-        auto* caption = new Label(form, QStringLiteral("lblProbe"), -1, QStringLiteral("Miscellaneous Expense"));
+        auto* caption =
+            new Label(form, QStringLiteral("lblProbe"), -1, QStringLiteral("Miscellaneous Expense"));
         caption->setGeometry(0, 0, 60, 20);
         Walk walk(*form);
         walk.run();

@@ -33,8 +33,10 @@ enum class Where { Deal, Room, PriceList };
 
 TextBox* boxIn(Where where) {
     switch (where) {
-    case Where::Deal: return Form1().txtPurchase;
-    case Where::Room: return static_cast<frmKitchenForm*>(test::openRoomFromTab(QStringLiteral("Kitchen")))->txtKitFloorSF;
+    case Where::Deal:
+        return Form1().txtPurchase;
+    case Where::Room:
+        return static_cast<frmKitchenForm*>(test::openRoomFromTab(QStringLiteral("Kitchen")))->txtKitFloorSF;
     case Where::PriceList:
         frmPricing().Show();
         QApplication::setActiveWindow(&frmPricing());
@@ -77,14 +79,17 @@ QWidget* seenAt(const QPoint& p) {
 
 class UserDrivingTest : public test::ProgramTest {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void clickThenTypeReplacesTheText_data() {
         QTest::addColumn<int>("where");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("money box") << int(Where::Deal) << "0" << "100000";
-        QTest::newRow("room box") << int(Where::Room) << "0" << "150";
-        QTest::newRow("price list box") << int(Where::PriceList) << "24.00" << "30";
+        QTest::newRow("money box") << int(Where::Deal) << "0"
+                                   << "100000";
+        QTest::newRow("room box") << int(Where::Room) << "0"
+                                  << "150";
+        QTest::newRow("price list box") << int(Where::PriceList) << "24.00"
+                                        << "30";
     }
     void clickThenTypeReplacesTheText() {
         QFETCH(int, where);
@@ -131,20 +136,28 @@ private Q_SLOTS:
         // Around the room, inside the room area, nothing of the worksheet,
         // the details or the comparables shows.
         const QRect area = main.Shape2->geometry();
-        const QRect room(main.mapFrom(MDIForm1().area()->viewport(), kitchen->outer()->pos()), kitchen->outer()->size());
+        const QRect room(main.mapFrom(MDIForm1().area()->viewport(), kitchen->outer()->pos()),
+                         kitchen->outer()->size());
         const QList<QPoint> around = {
-            {room.right() + 6, area.top() + area.height() / 2},   {room.right() + 6, room.bottom() - 2},
-            {area.left() + area.width() / 2, room.bottom() + 6}, {room.left() + 20, room.bottom() + 6},
+            {room.right() + 6, area.top() + area.height() / 2},
+            {room.right() + 6, room.bottom() - 2},
+            {area.left() + area.width() / 2, room.bottom() + 6},
+            {room.left() + 20, room.bottom() + 6},
             {room.right() + 6, room.top() + 20},
         };
         for (const QPoint& p : around) {
-            QVERIFY2(area.contains(p) && !room.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(area.contains(p) && !room.contains(p),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
             QWidget* seen = seenAt(p);
-            QVERIFY2(!seen, qPrintable(QStringLiteral("%1 shows at %2,%3").arg(seen ? seen->objectName() : QString()).arg(p.x()).arg(p.y())));
+            QVERIFY2(!seen, qPrintable(QStringLiteral("%1 shows at %2,%3")
+                                           .arg(seen ? seen->objectName() : QString())
+                                           .arg(p.x())
+                                           .arg(p.y())));
         }
 
         // A click on the totals column leaves the room on top and active.
-        for (QWidget* column : {static_cast<QWidget*>(main.lblKitchenTotal[1]), static_cast<QWidget*>(main.txtProfit)}) {
+        for (QWidget* column :
+             {static_cast<QWidget*>(main.lblKitchenTotal[1]), static_cast<QWidget*>(main.txtProfit)}) {
             QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(4, column->height() / 2));
             QTRY_COMPARE(topChild(), kitchen->subWindow());
             QCOMPARE(MDIForm1().activeChild(), kitchen);
@@ -220,7 +233,8 @@ private Q_SLOTS:
             QCOMPARE(MDIForm1().activeChild()->objectName(),
                      QString::fromLatin1(rooms::roomByTab(tabs[i % tabs.size()])->window));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(openRoom(), tabs.last());
         QCOMPARE(main.txtTitle->text(), QStringLiteral("REC ROOM"));
     }
@@ -251,7 +265,8 @@ private Q_SLOTS:
 
     void topLevelWindowsOpenOverTheFrame_data() {
         QTest::addColumn<QString>("window");
-        for (const char* w : {"frmPricing", "FormRental", "frmPurchase", "frmPurchase2", "frmForeTax", "frmHelp"})
+        for (const char* w :
+             {"frmPricing", "FormRental", "frmPurchase", "frmPurchase2", "frmForeTax", "frmHelp"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     void topLevelWindowsOpenOverTheFrame() {
@@ -268,7 +283,8 @@ private Q_SLOTS:
         // frame (the border the window gets when shown may shift it by a
         // pixel or two), within the screen where it fits on it, and from
         // the screen's edge where it does not.
-        auto along = [](int start, int length, int frameStart, int frameLength, int screenStart, int screenLength) {
+        auto along = [](int start, int length, int frameStart, int frameLength, int screenStart,
+                        int screenLength) {
             if (length > screenLength)
                 return start == screenStart;
             if (start < screenStart || start + length > screenStart + screenLength)
