@@ -1,12 +1,13 @@
 // Time of opening a room window the first time, on the real program started
 // in-process with an empty settings store: the window is built and loaded
 // only then (start-up does not build it). For the living room, the dining
-// room, the den and the miscellaneous window, in turn: the View menu's item
-// (hide the rooms, create and load the window, take the hand-over it missed,
-// show it) and the event loop until the window is painted; then the same
-// opening once more, with the window already there. The program starts again for every run (default 11)
-// so that each opening is a first one; prints the median and the largest
-// time per room in milliseconds.
+// room, the den, the miscellaneous window, the bedrooms (six pages, about
+// 400 controls) and the exterior, in turn: the View menu's item (hide the
+// rooms, create and load the window, take the hand-over it missed, show it)
+// and the event loop until the window is painted; then the same opening once
+// more, with the window already there. The program starts again for every
+// run (default 11) so that each opening is a first one; prints the median and
+// the largest time per room in milliseconds.
 //
 //   build-release/bench/bench_room_opening [runs]
 
@@ -64,7 +65,9 @@ int main(int argc, char* argv[]) {
     Room rooms[] = {{"frmLivingRoom", &Form1Form::mLivingRoom_Click, {}, {}},
                     {"frmDining", &Form1Form::mDiningRoom_Click, {}, {}},
                     {"frmDen", &Form1Form::MDen_Click, {}, {}},
-                    {"frmMisc", &Form1Form::mMisc_Click, {}, {}}};
+                    {"frmMisc", &Form1Form::mMisc_Click, {}, {}},
+                    {"frmBedroom", &Form1Form::mBedrooms_Click, {}, {}},
+                    {"frmExterior", &Form1Form::mExterior_Click, {}, {}}};
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     for (int run = 0; run < runs; ++run) {
         startUp();

@@ -195,6 +195,93 @@ public:
 
 const QString kMessage = QStringLiteral("Please enter a numeric value");
 
+// Material lines, a surcharged choice and lines priced in an order of the
+// room's own, on one page.
+class MaterialWindow : public Form {
+public:
+    MaterialWindow() : Form(QStringLiteral("frmMaterials"), Kind::TopLevel) {
+        for (const char* n : {"txtTies", "txtTiesAmount", "txtMulch", "txtMulchAmount", "txtSod", "txtMixAmount",
+                              "txtDoor", "txtNum", "txtCost", "txtTotal", "txtSFTotal"})
+            new TextBox(this, QString::fromLatin1(n));
+        for (const char* n : {"chkTies", "chkMulch", "chkMix", "chkCustom"})
+            new CheckBox(this, QString::fromLatin1(n));
+        for (const char* n : {"lblSod", "lblTotal", "lblCopy"})
+            new Label(this, QString::fromLatin1(n));
+        for (int k = 0; k < 3; ++k)
+            new OptionButton(this, QStringLiteral("optDoor"), k);
+        new CommandButton(this, QStringLiteral("cmdNone"));
+
+        lines.boxes({
+            {one("txtTies"), "0", Edit::None, false},
+            {one("txtMulch"), "0", Edit::None, false},
+            {one("txtSod"), "0", Edit::None, false},
+            {one("txtTiesAmount"), "$0.00", Edit::Cost, false},
+            {one("txtMixAmount"), "0.00", Edit::CalcOnly, false},
+            {one("txtMulchAmount"), "0.00", Edit::None, false},
+            {one("txtDoor"), "$0.00", Edit::Cost, true},
+            {one("txtNum"), "0", Edit::Quantity, false},
+            {one("txtCost"), "$0.00", Edit::Cost, false},
+            {one("txtTotal"), "$0.00", Edit::None, false},
+            {one("txtSFTotal"), "$0.00", Edit::None, false},
+            {one("lblSod"), "0.00", Edit::None, false},
+        });
+        lines.quantities({{one("txtSod"), one("lblSod"), none(), one("txtSFTotal"), {}, Priced::ByCalc}});
+        lines.counts({{one("txtNum"), one("txtCost"), one("txtTotal")}});
+        lines.pricingOrder({one("txtTotal"), one("txtSFTotal")});
+        lines.materials({
+            {one("chkTies"), one("txtTies"), [this] { return tiesPrice; }, 1, one("txtTiesAmount"), "$0.00",
+             MaterialQuantity::Free},
+            {one("chkMulch"), one("txtMulch"), [this] { return mulchPrice; }, 300, one("txtMulchAmount"), "$0.00",
+             MaterialQuantity::Free},
+            {one("chkMix"), one("txtSod"), [this] { return mixPrice; }, 300, one("txtMixAmount"), "$0.00",
+             MaterialQuantity::Validated},
+        });
+        lines.surcharges({{
+            {"optDoor(0)", "optDoor(1)", "optDoor(2)"},
+            {{[this] { return single; }}, {[this] { return twin; }}, {[this] { return single; }, [this] { return twin; }}},
+            shared(&Variables::GarageDoorPrice),
+            one("chkCustom"),
+            0.2,
+            one("txtDoor"),
+            one("cmdNone"),
+            "$0.00",
+        }});
+        lines.sum({{one("txtTiesAmount"), one("txtMulchAmount"), one("txtMixAmount"), one("txtDoor"), one("txtTotal"),
+                    one("txtSFTotal")},
+                   [this](int) { return label("lblTotal"); },
+                   [this](int) { return label("lblCopy"); }});
+        lines.build();
+        // The line totals have no handlers of their own: these show the order they are written in.
+        for (const char* n : {"txtTotal", "txtSFTotal"})
+            box(n)->onChange = [this, n] { written << QString::fromLatin1(n); };
+    }
+    TextBox* box(const char* name) const { return findChild<TextBox*>(QString::fromLatin1(name)); }
+    Label* label(const char* name) const { return findChild<Label*>(QString::fromLatin1(name)); }
+    CheckBox* check(const char* name) const { return findChild<CheckBox*>(QString::fromLatin1(name)); }
+    OptionButton* option(int k) const { return findChild<OptionButton*>(QStringLiteral("optDoor(%1)").arg(k)); }
+    CommandButton* button() const { return findChild<CommandButton*>(QStringLiteral("cmdNone")); }
+    QString total() const { return label("lblTotal")->caption(); }
+
+    Room room() {
+        Room room;
+        room.emptyText = EmptyText::ZeroSilent;
+        room.calc = [this](int) {
+            ++calcs;
+            lines.calculate(0);
+        };
+        return room;
+    }
+
+    QString tiesPrice = QStringLiteral("10.00");
+    QString mulchPrice = QStringLiteral("30.00");
+    QString mixPrice = QStringLiteral("30.00");
+    QString single = QStringLiteral("275.00");
+    QString twin = QStringLiteral("550.00");
+    int calcs = 0;
+    QStringList written;
+    RoomLines lines{this, room()};
+};
+
 } // namespace
 
 class LinesTest : public test::WindowTest {
@@ -620,6 +707,159 @@ private Q_SLOTS:
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
     }
 
+    // A material line prices quantity x price (per 300 for mulch) on a
+    // click while ticked and clears otherwise; a free quantity prices its
+    // line whatever the tick.
+    void materialLinesFollowTickAndQuantity() {
+        auto& w = Forms::get<MaterialWindow>();
+        w.box("txtTies")->setText(QStringLiteral("12"));
+        QCOMPARE(w.box("txtTiesAmount")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.total(), QStringLiteral("$120.00"));
+        w.check("chkTies")->setValue(CheckBox::Checked);
+        QCOMPARE(w.box("txtTiesAmount")->text(), QStringLiteral("120.00"));
+        w.check("chkTies")->setValue(CheckBox::Unchecked);
+        QCOMPARE(w.box("txtTiesAmount")->text(), QStringLiteral("$0.00"));
+        w.box("txtTies")->setText(QStringLiteral("13"));
+        QCOMPARE(w.box("txtTiesAmount")->text(), QStringLiteral("130.00"));
+        QCOMPARE(w.check("chkTies")->value(), int(CheckBox::Unchecked));
+
+        w.check("chkMulch")->setValue(CheckBox::Checked);
+        QCOMPARE(w.box("txtMulchAmount")->text(), QStringLiteral("0.00"));
+        w.box("txtMulch")->setText(QStringLiteral("450"));
+        QCOMPARE(w.box("txtMulchAmount")->text(), QStringLiteral("45.00"));
+        // The area per 300 first, then the price: 100 / 300 x 30 is 10.
+        w.box("txtMulch")->setText(QStringLiteral("100"));
+        QCOMPARE(w.box("txtMulchAmount")->text(), QStringLiteral("10.00"));
+        QCOMPARE(w.total(), QStringLiteral("$140.00"));
+        // A typed amount counts until the line is priced again.
+        w.box("txtMulchAmount")->setText(QStringLiteral("7"));
+        w.box("txtNum")->setText(QStringLiteral("1"));
+        QCOMPARE(w.total(), QStringLiteral("$137.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
+    // Free quantities are not tested: what the full reading cannot read
+    // counts 0 and stays, an emptied box becomes "0"; an unreadable price
+    // row counts 0. Nothing brings the message.
+    void materialFreeQuantitiesCountWhatTheyCan_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("number") << "4" << "4" << "10.00" << "40.00";
+        QTest::newRow("money") << "$1,000" << "$1,000" << "10.00" << "10000.00";
+        QTest::newRow("emptied") << "" << "0" << "10.00" << "0.00";
+        QTest::newRow("letters") << "a few" << "a few" << "10.00" << "0.00";
+        QTest::newRow("lone point") << "." << "." << "10.00" << "0.00";
+        QTest::newRow("negative") << "-2" << "-2" << "10.00" << "-20.00";
+        QTest::newRow("unreadable row") << "4" << "4" << "." << "0.00";
+        QTest::newRow("empty row") << "4" << "4" << "" << "0.00";
+    }
+    void materialFreeQuantitiesCountWhatTheyCan() {
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, price);
+        QFETCH(QString, amount);
+        auto& w = Forms::get<MaterialWindow>();
+        w.box("txtTies")->setText(QStringLiteral("9"));
+        w.tiesPrice = price;
+        w.box("txtTies")->setText(typed);
+        QCOMPARE(w.box("txtTies")->text(), after);
+        QCOMPARE(w.box("txtTiesAmount")->text(), amount);
+        QCOMPARE(w.total(), vb::formatCurrency(vb::cdbl(amount)));
+        w.check("chkTies")->setValue(CheckBox::Checked);
+        QCOMPARE(w.box("txtTiesAmount")->text(), amount);
+        QVERIFY(env().ui.messages().isEmpty());
+    }
+
+    // A validated quantity that feeds a material line: a passing text runs
+    // the line's click, so its amount follows while ticked and is cleared
+    // while not; a refused one brings the message and "0".
+    void materialValidatedQuantityRunsTheClick() {
+        auto& w = Forms::get<MaterialWindow>();
+        w.label("lblSod")->setCaption(QStringLiteral("0.18"));
+        w.box("txtSod")->setText(QStringLiteral("1000"));
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("$0.00"));
+        QCOMPARE(w.box("txtSFTotal")->text(), QStringLiteral("180.00"));
+        w.check("chkMix")->setValue(CheckBox::Checked);
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("100.00"));
+        w.calcs = 0;
+        w.box("txtSod")->setText(QStringLiteral("600"));
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("60.00"));
+        // The amount's own change, the click's, then the area's.
+        QCOMPARE(w.calcs, 3);
+        QCOMPARE(w.total(), QStringLiteral("$168.00"));
+        w.box("txtSod")->setText(QStringLiteral("abc"));
+        QCOMPARE(w.box("txtSod")->text(), QStringLiteral("0"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        QCOMPARE(vars().IsNumber, vb::True);
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("0.00"));
+        env().ui.clear();
+        w.box("txtSod")->setText(QStringLiteral("300"));
+        w.box("txtSod")->setText(QString());
+        QCOMPARE(w.box("txtSod")->text(), QStringLiteral("0"));
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("0.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+        w.check("chkMix")->setValue(CheckBox::Unchecked);
+        QCOMPARE(w.box("txtMixAmount")->text(), QStringLiteral("$0.00"));
+    }
+
+    // Options add up their price rows into the amount; the surcharge adds
+    // its rate to whatever the amount holds and puts the base back when
+    // cleared; the button clears options and amount, not the tick or base.
+    void surchargedChoice() {
+        auto& w = Forms::get<MaterialWindow>();
+        TextBox* door = w.box("txtDoor");
+        w.option(2)->setValue(true);
+        QCOMPARE(door->text(), QStringLiteral("825.00"));
+        QCOMPARE(vars().GarageDoorPrice, 825.0);
+        w.check("chkCustom")->setValue(CheckBox::Checked);
+        QCOMPARE(door->text(), QStringLiteral("990.00"));
+        QCOMPARE(w.total(), QStringLiteral("$990.00"));
+        // Another option clears the tick and shows its own base.
+        w.option(0)->setValue(true);
+        QCOMPARE(w.check("chkCustom")->value(), int(CheckBox::Unchecked));
+        QCOMPARE(door->text(), QStringLiteral("275.00"));
+        door->setText(QStringLiteral("1000"));
+        w.check("chkCustom")->setValue(CheckBox::Checked);
+        QCOMPARE(door->text(), QStringLiteral("1200.00"));
+        w.button()->clickFromCode();
+        QCOMPARE(door->text(), QStringLiteral("$0.00"));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(!w.option(k)->value());
+        QCOMPARE(w.check("chkCustom")->value(), int(CheckBox::Checked));
+        QCOMPARE(w.total(), QStringLiteral("$0.00"));
+        w.check("chkCustom")->setValue(CheckBox::Unchecked);
+        QCOMPARE(door->text(), QStringLiteral("275.00"));
+        // A price row without a reading adds nothing.
+        w.twin = QStringLiteral(".");
+        w.option(2)->setValue(true);
+        QCOMPARE(door->text(), QStringLiteral("275.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+        // Rows too large to add up overflow at the click; base and amount stay.
+        w.option(0)->setValue(true);
+        w.single = w.twin = QStringLiteral("1E308");
+        userEvent("Click", [&] { w.option(2)->setValue(true); });
+        QCOMPARE(env().failures.size(), 1);
+        QCOMPARE(vars().GarageDoorPrice, 275.0);
+        QCOMPARE(door->text(), QStringLiteral("275.00"));
+        env().failures.clear();
+        env().ui.clear();
+    }
+
+    // Lines priced in the order the room gives, not kind by kind.
+    void pricingOrderOfTheRoom() {
+        auto& w = Forms::get<MaterialWindow>();
+        w.label("lblSod")->setCaption(QStringLiteral("2"));
+        w.box("txtNum")->setText(QStringLiteral("2"));
+        w.written.clear();
+        // Both lines change in one calculation: the count first, as the room orders them.
+        w.box("txtSod")->setDesignText(QStringLiteral("3"));
+        w.box("txtCost")->setText(QStringLiteral("5"));
+        QCOMPARE(w.written, (QStringList{"txtTotal", "txtSFTotal"}));
+        QCOMPARE(w.total(), QStringLiteral("$16.00"));
+    }
+
     void tableFaultsAreCaught() {
         Form f(QStringLiteral("frmBad"), Form::Kind::TopLevel);
         new TextBox(&f, QStringLiteral("txtA"));
@@ -633,6 +873,15 @@ private Q_SLOTS:
         {
             RoomLines lines(&f, room);
             lines.boxes({{one("txtA"), "0", Edit::Cost, false}, {one("txtA"), "0", Edit::Quantity, false}});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, lines.build());
+        }
+        {
+            // A pricing order must name every derived line.
+            new TextBox(&f, QStringLiteral("txtB"));
+            new TextBox(&f, QStringLiteral("txtC"));
+            RoomLines lines(&f, room);
+            lines.counts({{one("txtA"), one("txtB"), one("txtC")}});
+            lines.pricingOrder({one("txtB")});
             QVERIFY_THROWS_EXCEPTION(std::logic_error, lines.build());
         }
     }

@@ -61,7 +61,7 @@ std::vector<HandOverWrite> makeTable() {
     t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0.00"));
     t.push_back(write("frmDining", "lblDRPaintCost", -1, paintOf(&V::DRPaintPrice), "0"));
     t.push_back(write("frmLivingRoom", "lblLRPaintCost", -1, paintOf(&V::LRPaintPrice), "0"));
-    t.push_back(write("frmExterior", "lblExtPaintCost", -1, paintOf(&V::ExtPaintPrice), "0.00"));
+    t.push_back(write("frmExterior", "lblExtPaintCost", -1, paintOf(&V::ExtPaintPrice), "24.00"));
     // Baseboard, crown and chair moulding, room by room.
     t.push_back(write("frmKitchen", "lblKitBaseboardCost", -1, plainOf(&V::KitBaseboardPrice), "0.00"));
     t.push_back(write("frmKitchen", "lblKitCrownCost", -1, plainOf(&V::KitCrownPrice), "0.00"));

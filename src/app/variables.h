@@ -30,6 +30,8 @@ struct Variables {
     double RecFloorPrice = 0, RecPaintPrice = 0, RecBaseboardPrice = 0, RecCrownPrice = 0, RecChairPrice = 0;
     double BasePaintPrice = 0, BaseBaseboardPrice = 0, BaseCrownPrice = 0, BaseChairPrice = 0;
     double ExtSodPrice = 0, ExtPaintPrice = 0, SidingPrice = 0;
+    // The exterior's garage doors last chosen, before any custom-door surcharge.
+    double GarageDoorPrice = 0;
 
     QString PicturePath;
     QString PictureFileName;

@@ -44,6 +44,13 @@ void RoomLines::gates(std::vector<GateRow> rows) { gates_.insert(gates_.end(), r
 void RoomLines::subSums(std::vector<SubSumRow> rows) {
     subSums_.insert(subSums_.end(), rows.begin(), rows.end());
 }
+void RoomLines::materials(std::vector<MaterialRow> rows) {
+    materials_.insert(materials_.end(), rows.begin(), rows.end());
+}
+void RoomLines::surcharges(std::vector<SurchargeRow> rows) {
+    surcharges_.insert(surcharges_.end(), rows.begin(), rows.end());
+}
+void RoomLines::pricingOrder(std::vector<Ctl> totals) { pricingOrder_ = std::move(totals); }
 
 // ---------------------------------------------------------------- finding controls
 QString RoomLines::objectName(const Ctl& c, int page) const {
@@ -121,6 +128,9 @@ void RoomLines::build() {
     buildFinishing();
     buildChoices();
     buildDays();
+    buildMaterials();
+    buildSurcharges();
+    buildPricingOrder();
     findGatesAndSubSums();
     buildGates();
 }
@@ -317,6 +327,76 @@ void RoomLines::buildGates() {
             box->onChange = [this, check, box, cleared = QString::fromLatin1(row.cleared),
                              rule = std::move(box->onChange)] { gate(check, box, cleared, rule); };
         }
+    }
+}
+
+// ---------------------------------------------------------------- materials and surcharges
+void RoomLines::buildMaterials() {
+    for (const MaterialRow& row : materials_)
+        for (int p = 0; p < pagesOf(row.check); ++p) {
+            auto* check = qobject_cast<CheckBox*>(require(row.check, p));
+            if (!check)
+                throw std::logic_error("material line needs a check box: " + objectName(row.check, p).toStdString());
+            textBox(row.quantity, p);
+            pages_[std::size_t(p)].materials.push_back({check, textRef(row.quantity, p), textRef(row.amount, p),
+                                                        row.price, row.per, QString::fromLatin1(row.cleared),
+                                                        row.rule, p});
+        }
+    // Installed once every page has its lines: the handlers keep their addresses.
+    for (Page& page : pages_)
+        for (const MaterialLine& line : page.materials) {
+            const MaterialLine* m = &line;
+            install(line.check->onClick, [this, m] { materialClick(*m); }, line.check->objectName());
+            install(line.quantity.box->onChange, [this, m] { materialQuantity(*m); },
+                    line.quantity.box->objectName());
+        }
+}
+
+void RoomLines::buildSurcharges() {
+    for (std::size_t r = 0; r < surcharges_.size(); ++r) {
+        const SurchargeRow& row = surcharges_[r];
+        if (row.parts.size() != row.options.size())
+            throw std::logic_error("surcharge options without their prices");
+        for (std::size_t k = 0; k < row.options.size(); ++k) {
+            auto* option = qobject_cast<OptionButton*>(window_->control(row.options[k]));
+            if (!option)
+                throw std::logic_error("surcharge line needs an option button: " + row.options[k].toStdString());
+            install(option->onClick, [this, r, k] { chooseSurcharged(r, int(k)); }, row.options[k]);
+        }
+        auto* tick = qobject_cast<CheckBox*>(require(row.surcharge, 0));
+        auto* button = qobject_cast<CommandButton*>(require(row.clear, 0));
+        if (!tick || !button)
+            throw std::logic_error("surcharge line needs a check box and a button");
+        textBox(row.amount, 0);
+        install(tick->onClick, [this, r] { surchargeClicked(r); }, tick->objectName());
+        install(button->onClick, [this, r] { clearSurcharged(r); }, button->objectName());
+    }
+}
+
+void RoomLines::buildPricingOrder() {
+    if (pricingOrder_.empty())
+        return;
+    for (int p = 0; p < room_.pages; ++p) {
+        Page& page = pages_[std::size_t(p)];
+        for (const Ctl& c : pricingOrder_) {
+            QWidget* total = require(c, p);
+            auto same = [total](const TextRef& r) { return r.box == total || r.label == total; };
+            bool found = false;
+            for (std::size_t i = 0; i < page.measured.size() && !found; ++i)
+                if (same(page.measured[i].total)) {
+                    page.order.emplace_back(true, i);
+                    found = true;
+                }
+            for (std::size_t i = 0; i < page.counted.size() && !found; ++i)
+                if (same(page.counted[i].total)) {
+                    page.order.emplace_back(false, i);
+                    found = true;
+                }
+            if (!found)
+                throw std::logic_error("pricing order names no line total: " + objectName(c, p).toStdString());
+        }
+        if (page.order.size() != page.measured.size() + page.counted.size())
+            throw std::logic_error("pricing order leaves lines out");
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace rarizarez::rooms {
@@ -174,6 +175,54 @@ struct SubSumRow {
     std::vector<Ctl> terms;
 };
 
+// ---------------------------------------------------------------- materials and surcharges
+// A material line: an amount priced straight from a price row, the quantity
+// times the row's price per `per` units of quantity (a unit of mulch covers
+// 300 square feet). A click on its check box prices it while ticked and
+// writes the cleared text otherwise, then the room is calculated. Its
+// quantity box is declared among the boxes without an edit rule: the line
+// handles the box's change.
+enum class MaterialQuantity {
+    Free,      // no test: every change prices the amount, ticked or not; emptied, it becomes "0"
+    Validated, // validated as a quantity; a text it lets pass runs the line's click, then the room
+};
+struct MaterialRow {
+    Ctl check;
+    Ctl quantity;
+    std::function<QString()> price;
+    double per;
+    Ctl amount;
+    const char* cleared;
+    MaterialQuantity rule;
+};
+
+// Options that price a cost box, with a surcharge (garage doors). Choosing
+// option k sets the shared base price to the sum of the option's price rows,
+// clears the surcharge tick and writes the base into the amount; ticking the
+// surcharge adds `rate` of whatever the amount holds, clearing it puts the
+// base back; the clearing button clears the options and writes the cleared
+// text, keeping the base and the tick. The controls are the first page's.
+struct SurchargeRow {
+    std::vector<QString> options;                             // [k]: the option buttons' object names
+    std::vector<std::vector<std::function<QString()>>> parts; // [k]: the price rows option k adds up
+    SharedPrice base;
+    Ctl surcharge; // a check box
+    double rate;
+    Ctl amount;    // a cost box
+    Ctl clear;     // a command button
+    const char* cleared;
+};
+
+struct MaterialLine {
+    CheckBox* check;
+    TextRef quantity, amount;
+    std::function<QString()> price;
+    double per;
+    QString cleared;
+    MaterialQuantity rule;
+    int page;
+};
+
 // A quantity line and a finishing-touch line as found on one page.
 struct QuantityLine {
     TextRef quantity, unitPrice, total;
@@ -214,6 +263,12 @@ public:
     void sum(SumTable table);
     void gates(std::vector<GateRow> rows);
     void subSums(std::vector<SubSumRow> rows);
+    void materials(std::vector<MaterialRow> rows);
+    void surcharges(std::vector<SurchargeRow> rows);
+    // The order in which the calculation prices the measured and count
+    // lines, by their total boxes, for a room whose lines interleave;
+    // without it, the measured lines come first, then the counts.
+    void pricingOrder(std::vector<Ctl> totals);
 
     // Finds every control, writes the initial texts and installs the handlers.
     void build();
@@ -244,6 +299,12 @@ public:
     void priceChoice(std::size_t row, int page, int k);
     // A click on option k: its price, then the page if it has a quantity.
     void choose(std::size_t row, int page, int k);
+    void materialClick(const MaterialLine& line);
+    void materialQuantity(const MaterialLine& line);
+    // Option k of surcharge row `row` chosen; its tick clicked; its button clicked.
+    void chooseSurcharged(std::size_t row, int k);
+    void surchargeClicked(std::size_t row);
+    void clearSurcharged(std::size_t row);
     void refuse(TextBox* box);
     // Stores the numeric test in IsNumber; a refused text gets the message and
     // "0". Returns whether the handler goes on.
@@ -269,6 +330,9 @@ private:
     void buildDays();
     void findGatesAndSubSums();
     void buildGates();
+    void buildMaterials();
+    void buildSurcharges();
+    void buildPricingOrder();
     Label* totalLabel(int page) const;
     Label* copyLabel(int page) const;
 
@@ -297,6 +361,8 @@ private:
         std::vector<FinishLine> finishing;
         std::vector<Gated> gated; // at the calculation
         std::vector<SubSum> subSums;
+        std::vector<MaterialLine> materials;
+        std::vector<std::pair<bool, std::size_t>> order; // (measured, index) in pricing order
         QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
@@ -316,6 +382,9 @@ private:
     SumTable sum_;
     std::vector<GateRow> gates_;
     std::vector<SubSumRow> subSums_;
+    std::vector<MaterialRow> materials_;
+    std::vector<SurchargeRow> surcharges_;
+    std::vector<Ctl> pricingOrder_;
     std::vector<Page> pages_;
 };
 

@@ -1,8 +1,11 @@
 // What each line kind does when its controls change.
 #include "rooms/lines.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
+
+#include <cmath>
 
 namespace rarizarez::rooms {
 
@@ -134,13 +137,26 @@ double RoomLines::daysTotal() const {
 void RoomLines::calculate(int page) {
     Page& lines = pages_.at(std::size_t(page));
     ++lines.calculations;
-    for (const Measured& m : lines.measured) {
+    auto priceMeasured = [](const Measured& m) {
         const double product = reading(m.unitPrice.get()) * reading(m.quantity.get());
         // Through the plain text: the product to 15 significant digits.
         m.total.set(vb::format(vb::val(vb::cstr(product)), kLineFormat));
-    }
-    for (const Counted& c : lines.counted)
+    };
+    auto priceCounted = [](const Counted& c) {
         c.total.set(vb::format(reading(c.price.get()) * vb::val(c.count.get()), kLineFormat));
+    };
+    if (lines.order.empty()) {
+        for (const Measured& m : lines.measured)
+            priceMeasured(m);
+        for (const Counted& c : lines.counted)
+            priceCounted(c);
+    }
+    for (const auto& [measured, i] : lines.order) {
+        if (measured)
+            priceMeasured(lines.measured[i]);
+        else
+            priceCounted(lines.counted[i]);
+    }
     closeGates(lines);
     if (sum_.beforeSum)
         sum_.beforeSum(page);
@@ -191,6 +207,81 @@ double RoomLines::sumOf(const Page& page) const {
             total += reading(page.terms[i].get());
     }
     return total;
+}
+
+// ---------------------------------------------------------------- materials and surcharges
+namespace {
+// A material's amount: the quantity per unit of the material, times the
+// row's price; a text without a reading counts 0.
+QString materialAmount(const MaterialLine& line) {
+    const double units = reading(line.quantity.get()) / line.per;
+    return vb::format(units * reading(line.price()), kLineFormat);
+}
+} // namespace
+
+void RoomLines::materialClick(const MaterialLine& line) {
+    line.amount.set(line.check->value() == CheckBox::Checked ? materialAmount(line) : line.cleared);
+    room_.calc(line.page);
+}
+
+void RoomLines::materialQuantity(const MaterialLine& line) {
+    TextBox* box = line.quantity.box;
+    const QString text = box->text();
+    switch (line.rule) {
+    case MaterialQuantity::Free:
+        if (text.isEmpty()) {
+            zero(box);
+            return;
+        }
+        line.amount.set(materialAmount(line));
+        break;
+    case MaterialQuantity::Validated:
+        if (!admit(box, text, vb::isNumeric(text)))
+            return;
+        materialClick(line);
+        break;
+    }
+    room_.calc(line.page);
+}
+
+void RoomLines::chooseSurcharged(std::size_t row, int k) {
+    const SurchargeRow& s = surcharges_.at(row);
+    // A price row without a reading adds nothing.
+    double base = 0;
+    for (const auto& part : s.parts.at(std::size_t(k)))
+        base += reading(part());
+    // Rows too large to add up keep the last base.
+    if (!std::isfinite(base))
+        raiseError(err::Overflow);
+    s.base(0) = base;
+    // Clearing the tick runs its click, which puts the new base into the amount.
+    auto* tick = control<CheckBox>(s.surcharge, 0);
+    if (tick->value() == CheckBox::Checked)
+        tick->setValue(CheckBox::Unchecked);
+    ref(s.amount, 0).set(vb::format(base, kLineFormat));
+    room_.calc(0);
+}
+
+void RoomLines::surchargeClicked(std::size_t row) {
+    const SurchargeRow& s = surcharges_.at(row);
+    const TextRef amount = ref(s.amount, 0);
+    if (control<CheckBox>(s.surcharge, 0)->value() == CheckBox::Checked) {
+        // On whatever the amount holds, a typed one included.
+        const double t = reading(amount.get());
+        amount.set(vb::format(t + t * s.rate, kLineFormat));
+    } else {
+        amount.set(vb::format(s.base(0), kLineFormat));
+    }
+    room_.calc(0);
+}
+
+void RoomLines::clearSurcharged(std::size_t row) {
+    const SurchargeRow& s = surcharges_.at(row);
+    for (const QString& name : s.options)
+        if (auto* option = qobject_cast<OptionButton*>(window_->control(name)))
+            option->setValue(false);
+    ref(s.amount, 0).set(QString::fromLatin1(s.cleared));
+    room_.calc(0);
 }
 
 } // namespace rarizarez::rooms

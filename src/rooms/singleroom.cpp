@@ -143,8 +143,9 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
         placeTw(o, 150, 270 + int(k) * 300, 1500, 285);
         c.floorOptions.push_back(o);
     }
-    if (!c.floorOptions.empty())
-        c.floorOptions.front()->setToolTip(tip(room.tips.floorOption));
+    for (std::size_t k = 0; k < c.floorOptions.size(); ++k)
+        if (k == 0 || room.tips.floorOptionOnEvery)
+            c.floorOptions[k]->setToolTip(tip(room.tips.floorOption));
     text(floor, QStringLiteral("Sq Feet"), 120, 1540, 700);
     c.floorArea = makeBox(floor, n.floor.quantity, 120, 1780, 650, tip(room.tips.floorArea));
     text(floor, QStringLiteral("Cost/SF"), 830, 1540, 700);
@@ -160,26 +161,32 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
         const int top = 300 + k * 340;
         text(windows, QStringLiteral("Window %1").arg(k + 1), 120, top + 30, 900);
         c.windows[std::size_t(k)] =
-            makeBox(windows, n.windows[std::size_t(k)], 1050, top, 1150,
-                    QStringLiteral("Manually enter a dollar amount for the new window"));
+            makeBox(windows, n.windows[std::size_t(k)], 1050, top, 1150, tip(room.tips.window));
         text(windows, QStringLiteral("Blinds %1").arg(k + 1), 2450, top + 30, 900);
         c.blinds[std::size_t(k)] =
             makeBox(windows, n.blinds[std::size_t(k)], 3400, top, 1150, tip(room.tips.blinds));
     }
 
-    // Lighting: check box, count x cost = total.
-    Frame* lighting = frame(parent, "Frame8", "Lighting", 0, 0, 0, 0, pi);
+    // Lighting: check box, count x cost = total; the extras that stand
+    // with the lights above them, their amount in the column of totals.
+    Frame* lighting = frame(parent, "Frame8", room.lightingFrame, 0, 0, 0, 0, pi);
     size(lighting, pl.lighting);
-    c.chkLights = tick(lighting, n.lights.check, "Light(s)", 120, 450, 1000,
+    int lightsTop = 435;
+    if (room.extrasWithLights)
+        for (const ExtraLine& e : room.extras) {
+            c.extraChecks.push_back(tick(lighting, e.check, e.caption, 120, lightsTop + 15, 1500, e.checkTip));
+            c.extraBoxes.push_back(makeBox(lighting, e.box, 3100, lightsTop, 1500, tip(e.boxTip)));
+            lightsTop += 360;
+        }
+    c.chkLights = tick(lighting, n.lights.check, "Light(s)", 120, lightsTop + 15, 1000,
                        "Check here if you need to add lights to this room");
-    c.lightCount = makeBox(lighting, n.lights.count, 1150, 435, 550,
+    c.lightCount = makeBox(lighting, n.lights.count, 1150, lightsTop, 550,
                            QStringLiteral("Enter the number of lights needed for this room"));
-    sign(lighting, "x", 1720, 465);
+    sign(lighting, "x", 1720, lightsTop + 30);
     text(lighting, QStringLiteral("Cost"), 1900, 205, 1000)->setAlignment(Qt::AlignCenter);
-    c.lightCost = makeBox(lighting, n.lights.cost, 1900, 435, 1000,
-                          QStringLiteral("You can manually change the price per light here"));
-    sign(lighting, "=", 2920, 465);
-    c.lightTotal = readOnly(lighting, n.lights.total, 3100, 435, 1500);
+    c.lightCost = makeBox(lighting, n.lights.cost, 1900, lightsTop, 1000, tip(room.tips.lightCost));
+    sign(lighting, "=", 2920, lightsTop + 30);
+    c.lightTotal = readOnly(lighting, n.lights.total, 3100, lightsTop, 1500);
 
     // Moulding: each row's heading above its length, unit price with arrows
     // and line total; the doors at the bottom.
@@ -188,33 +195,29 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
     struct Row {
         const char* caption;
         const MeasuredNames* names;
-        const char* lengthTip;
     };
-    const Row rows[3] = {
-        {"Baseboard", &n.baseboard, "Manually enter the linear feet of baseboard needed"},
-        {"Crown Moulding", &n.crown, "Manually enter the linear feet of crown moulding needed"},
-        {"Chair", &n.chair, "Manually enter the linear feet of chair moulding needed"},
-    };
+    const Row rows[3] = {{"Baseboard", &n.baseboard}, {"Crown Moulding", &n.crown}, {"Chair", &n.chair}};
     for (std::size_t r = 0; r < 3; ++r) {
         const int top = 240 + int(r) * 890;
         text(moulding, QString::fromLatin1(rows[r].caption), 120, top, 1800);
         c.mouldingLength[r] =
-            makeBox(moulding, rows[r].names->quantity, 120, top + 240, 750, tip(rows[r].lengthTip));
+            makeBox(moulding, rows[r].names->quantity, 120, top + 240, 750, tip(room.tips.mouldingLength[r]));
         text(moulding, QStringLiteral("Linear Ft"), 120, top + 570, 750)->setAlignment(Qt::AlignCenter);
         sign(moulding, "x", 900, top + 270);
         c.mouldingPrice[r] = priceLabel(moulding, rows[r].names->unitPrice, 1080, top + 240);
         c.mouldingArrows[r] = priceArrows(moulding, rows[r].names->arrows, 1780, top + 240,
                                           "You can change the cost per linear foot here");
         sign(moulding, "=", 2080, top + 270);
-        c.mouldingTotal[r] = readOnly(moulding, rows[r].names->total, 2280, top + 240, 1870);
+        c.mouldingTotal[r] = room.mouldingTotalsTypeable
+                                 ? makeBox(moulding, rows[r].names->total, 2280, top + 240, 1870)
+                                 : readOnly(moulding, rows[r].names->total, 2280, top + 240, 1870);
+        c.mouldingTotal[r]->setTabStop(false);
     }
-    c.chkDoors = tick(moulding, n.doors.check, "Door(s)", 120, 3165, 1000,
-                      "Check here if you will need a new door or work on existing doors");
+    c.chkDoors = tick(moulding, n.doors.check, "Door(s)", 120, 3165, 1000, room.tips.doorCheck);
     c.doorCount =
         makeBox(moulding, n.doors.count, 1150, 3150, 550, QStringLiteral("Enter the number of doors needed"));
     sign(moulding, "x", 1700, 3180);
-    c.doorCost = makeBox(moulding, n.doors.cost, 1850, 3150, 950,
-                         QStringLiteral("You can manually change the price per door here"));
+    c.doorCost = makeBox(moulding, n.doors.cost, 1850, 3150, 950, tip(room.tips.doorCost));
     sign(moulding, "=", 2800, 3180);
     c.doorTotal = readOnly(moulding, n.doors.total, 2950, 3150, 1200);
 
@@ -241,7 +244,7 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
                           QStringLiteral("You can manually change the price here"));
 
     // The room's own check lines, each box right of its check box.
-    if (room.extrasFrame) {
+    if (room.extrasFrame && !room.extrasWithLights) {
         Frame* extras = frame(parent, room.extrasFrameName, room.extrasFrame, 0, 0, 0, 0, pi);
         size(extras, pl.extras);
         int top = 300;
@@ -293,13 +296,17 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
     order << c.floorArea;
     for (int k = 0; k < 4; ++k)
         order << c.windows[std::size_t(k)] << c.blinds[std::size_t(k)];
+    if (room.extrasWithLights)
+        for (std::size_t e = 0; e < c.extraChecks.size(); ++e)
+            order << c.extraChecks[e] << c.extraBoxes[e];
     order << c.chkLights << c.lightCount << c.lightCost;
     for (std::size_t r = 0; r < 3; ++r)
         order << c.mouldingLength[r];
     order << c.chkDoors << c.doorCount << c.doorCost;
     order << c.gallons << c.chkPaintDoors << c.paintDoors << c.chkWallpaper << c.wallpaper;
-    for (std::size_t e = 0; e < c.extraChecks.size(); ++e)
-        order << c.extraChecks[e] << c.extraBoxes[e];
+    if (!room.extrasWithLights)
+        for (std::size_t e = 0; e < c.extraChecks.size(); ++e)
+            order << c.extraChecks[e] << c.extraBoxes[e];
     for (Finish f : room.finishingOrder)
         order << c.finishCount[std::size_t(f)] << c.finishTotal[std::size_t(f)];
     order << c.miscExp << c.miscDescript << c.days;
@@ -332,9 +339,9 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
         {n.chair.unitPrice, "0.00", Edit::None, false},
         {n.floor.total, "$0.00", Edit::None, false},
         {n.paint.total, "$0.00", Edit::None, false},
-        {n.baseboard.total, "$0.00", Edit::None, false},
-        {n.crown.total, "$0.00", Edit::None, false},
-        {n.chair.total, "$0.00", Edit::None, false},
+        {n.baseboard.total, room.mouldingTotalInitial, Edit::None, false},
+        {n.crown.total, room.mouldingTotalInitial, Edit::None, false},
+        {n.chair.total, room.mouldingTotalInitial, Edit::None, false},
         {n.doors.total, "$0.00", Edit::None, false},
         {n.lights.total, "$0.00", Edit::None, false},
         {n.miscDescript, "Enter Description", Edit::None, false},
@@ -405,12 +412,16 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
         case Term::Floor:
             sum.terms.push_back(n.floor.total);
             break;
-        case Term::Windows:
-            sum.terms.insert(sum.terms.end(), n.windows.begin(), n.windows.end());
+        case Term::Windows: {
+            const std::array<Ctl, 4>& w = n.windowTerms[0].empty() ? n.windows : n.windowTerms;
+            sum.terms.insert(sum.terms.end(), w.begin(), w.end());
             break;
-        case Term::Blinds:
-            sum.terms.insert(sum.terms.end(), n.blinds.begin(), n.blinds.end());
+        }
+        case Term::Blinds: {
+            const std::array<Ctl, 4>& b = n.blindTerms[0].empty() ? n.blinds : n.blindTerms;
+            sum.terms.insert(sum.terms.end(), b.begin(), b.end());
             break;
+        }
         case Term::Paint:
             sum.terms.push_back(n.paint.total);
             break;

@@ -69,7 +69,10 @@ struct SingleRoomNames {
     MeasuredNames floor, paint, baseboard, crown, chair;
     CheckNames paintDoors, wallpaper;
     CountNames doors, lights;
-    std::array<Ctl, 4> windows, blinds;
+    std::array<Ctl, 4> windows, blinds; // "Window 1".."Window 4", "Blinds 1".."Blinds 4"
+    // The window and blinds boxes in the order the total adds them; left
+    // empty, the order of their captions.
+    std::array<Ctl, 4> windowTerms, blindTerms;
     std::array<FinishNames, kFinishes> finishing; // by Finish
     Ctl miscExp, miscDescript, days, total;
 };
@@ -101,12 +104,21 @@ struct SingleRoomPrices {
 
 // Tooltips the rooms word differently.
 struct SingleRoomTips {
-    const char* floorOption; // on the first option only
+    const char* floorOption; // on the first option only, unless floorOptionOnEvery
     const char* floorArea;
     const char* blinds;
     const char* finishingTotal;
     const char* paintDoorsCheck; // null: none
     const char* paintDoorsBox;   // null: none
+    // The living room's wording, which the bedrooms change.
+    bool floorOptionOnEvery = false;
+    const char* window = "Manually enter a dollar amount for the new window";
+    const char* doorCheck = "Check here if you will need a new door or work on existing doors";
+    const char* doorCost = "You can manually change the price per door here";
+    const char* lightCost = "You can manually change the price per light here";
+    std::array<const char*, 3> mouldingLength = {"Manually enter the linear feet of baseboard needed",
+                                                 "Manually enter the linear feet of crown moulding needed",
+                                                 "Manually enter the linear feet of chair moulding needed"};
 };
 
 // The terms of the room total; Windows, Blinds and Extras stand for all
@@ -167,6 +179,14 @@ struct SingleRoom {
     const char* extrasFrame = nullptr; // the frame of the extras ("Fireplace"), with its object name
     const char* extrasFrameName = nullptr;
     std::vector<ExtraLine> extras;
+    // The frame of the lights; with extrasWithLights the extras stand in it,
+    // above the lights, rather than in a frame of their own.
+    const char* lightingFrame = "Lighting";
+    bool extrasWithLights = false;
+    // The baseboard, crown and chair totals: their design text, and whether
+    // the user may type into them (they stay out of the tab order).
+    const char* mouldingTotalInitial = "$0.00";
+    bool mouldingTotalsTypeable = false;
     std::vector<Finish> finishingOrder; // the finishing rows from the top
     std::vector<Term> sum;
     SingleRoomPlaces places;

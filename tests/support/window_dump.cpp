@@ -62,7 +62,7 @@ void dumpValues(Dump& out) {
     RZ_PUT(DenFloorPrice); RZ_PUT(DenPaintPrice); RZ_PUT(DenBaseboardPrice); RZ_PUT(DenCrownPrice); RZ_PUT(DenChairPrice);
     RZ_PUT(RecFloorPrice); RZ_PUT(RecPaintPrice); RZ_PUT(RecBaseboardPrice); RZ_PUT(RecCrownPrice); RZ_PUT(RecChairPrice);
     RZ_PUT(BasePaintPrice); RZ_PUT(BaseBaseboardPrice); RZ_PUT(BaseCrownPrice); RZ_PUT(BaseChairPrice);
-    RZ_PUT(ExtSodPrice); RZ_PUT(ExtPaintPrice); RZ_PUT(SidingPrice); RZ_PUT(PrintPicture); RZ_PUT(PrintCopies);
+    RZ_PUT(ExtSodPrice); RZ_PUT(ExtPaintPrice); RZ_PUT(SidingPrice); RZ_PUT(GarageDoorPrice); RZ_PUT(PrintPicture); RZ_PUT(PrintCopies);
 #undef RZ_PUT
     putAll("BathPaintPrice", v.BathPaintPrice);
     putAll("BathBaseboardPrice", v.BathBaseboardPrice);
