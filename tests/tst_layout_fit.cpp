@@ -37,9 +37,7 @@ namespace {
 // Room windows that still show their placeholder layout. The developer who
 // builds a room's real window removes its name here, and from then on the
 // walk holds that window to the same rules as every other.
-const QStringList kRoomsAwaitingTheirLayout = {
-    QStringLiteral("frmBedroom"),
-};
+const QStringList kRoomsAwaitingTheirLayout = {};
 
 // The widest amount a total can show.
 const QString kWidestAmount = QStringLiteral("($1,000,000.00)");
