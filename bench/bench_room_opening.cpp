@@ -2,7 +2,8 @@
 // in-process with an empty settings store: the window is built and loaded
 // only then (start-up does not build it). For the living room, the dining
 // room, the den, the miscellaneous window, the bedrooms (six pages, about
-// 400 controls) and the exterior, in turn: the View menu's item (hide the
+// 400 controls) and the exterior, in turn, through the View menu's item, and
+// for the basement and the recreation room through their tabs (hide the
 // rooms, create and load the window, take the hand-over it missed, show it)
 // and the event loop until the window is painted; then the same opening once
 // more, with the window already there. The program starts again for every
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 using namespace rarizarez;
@@ -34,10 +36,28 @@ class SilentUi : public QtUi {
     int msgBox(const QString&, int, const QString&) override { return vbOK; }
 };
 
-double open(void (Form1Form::*item)()) {
+using Opening = std::function<void()>;
+
+Opening menu(void (Form1Form::*item)()) {
+    return [item] { (Form1().*item)(); };
+}
+
+// The room tab with that caption, clicked.
+Opening tab(const char* caption) {
+    return [caption] {
+        TabStrip* tabs = Form1().TabStrip1;
+        for (int i = 1; i <= tabs->count(); ++i)
+            if (tabs->tabCaption(i) == QLatin1String(caption)) {
+                tabs->setSelectedItem(i);
+                Form1().TabStrip1_Click();
+            }
+    };
+}
+
+double open(const Opening& opening) {
     QElapsedTimer clock;
     clock.start();
-    (Form1().*item)();
+    opening();
     QApplication::processEvents();
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -59,15 +79,17 @@ int main(int argc, char* argv[]) {
 
     struct Room {
         const char* name;
-        void (Form1Form::*item)();
+        Opening opening;
         std::vector<double> first, again;
     };
-    Room rooms[] = {{"frmLivingRoom", &Form1Form::mLivingRoom_Click, {}, {}},
-                    {"frmDining", &Form1Form::mDiningRoom_Click, {}, {}},
-                    {"frmDen", &Form1Form::MDen_Click, {}, {}},
-                    {"frmMisc", &Form1Form::mMisc_Click, {}, {}},
-                    {"frmBedroom", &Form1Form::mBedrooms_Click, {}, {}},
-                    {"frmExterior", &Form1Form::mExterior_Click, {}, {}}};
+    Room rooms[] = {{"frmLivingRoom", menu(&Form1Form::mLivingRoom_Click), {}, {}},
+                    {"frmDining", menu(&Form1Form::mDiningRoom_Click), {}, {}},
+                    {"frmDen", menu(&Form1Form::MDen_Click), {}, {}},
+                    {"frmMisc", menu(&Form1Form::mMisc_Click), {}, {}},
+                    {"frmBedroom", menu(&Form1Form::mBedrooms_Click), {}, {}},
+                    {"frmExterior", menu(&Form1Form::mExterior_Click), {}, {}},
+                    {"frmBasement", tab("Basement"), {}, {}},
+                    {"frmRecRoom", tab("Rec Room"), {}, {}}};
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     for (int run = 0; run < runs; ++run) {
         startUp();
@@ -77,9 +99,9 @@ int main(int argc, char* argv[]) {
                 std::printf("%s was loaded before its first opening\n", r.name);
                 return 1;
             }
-            r.first.push_back(open(r.item));
-            open(&Form1Form::mKitchen_Click);
-            r.again.push_back(open(r.item));
+            r.first.push_back(open(r.opening));
+            open(menu(&Form1Form::mKitchen_Click));
+            r.again.push_back(open(r.opening));
         }
         endProgram();
     }

@@ -282,6 +282,59 @@ public:
     RoomLines lines{this, room()};
 };
 
+// Rooms built into a house: a line priced by its count and a line of one
+// price, their amounts gated by tick and count; and a paint line priced from
+// a box of its own.
+class BuildWindow : public Form {
+public:
+    BuildWindow() : Form(QStringLiteral("frmBuild"), Kind::TopLevel) {
+        for (const char* n : {"txtNumRooms", "txtRoomsCost", "txtBarCost", "txtGallons", "txtGalPrice", "txtGalCost"})
+            new TextBox(this, QString::fromLatin1(n));
+        new CheckBox(this, QStringLiteral("chkRooms"));
+        new CheckBox(this, QStringLiteral("chkBar"));
+        new Label(this, QStringLiteral("lblTotal"));
+        lines.boxes({
+            {one("txtNumRooms"), "0", Edit::None, false},
+            {one("txtRoomsCost"), "$0.00", Edit::Quantity, true},
+            {one("txtBarCost"), "$0.00", Edit::Quantity, false},
+            {one("txtGallons"), "0", Edit::Quantity, false},
+            {one("txtGalPrice"), "0.00", Edit::None, false},
+            {one("txtGalCost"), "$0.00", Edit::None, false},
+        });
+        lines.materials({{one("chkRooms"), one("txtNumRooms"), [this] { return roomPrice; }, 1, one("txtRoomsCost"),
+                          "$0.00", MaterialQuantity::Validated}});
+        lines.ticks({{one("chkBar"), one("txtBarCost"), lineFormatted([this] { return barPrice; }), "$0.00"}});
+        lines.gates({
+            {one("chkRooms"), one("txtRoomsCost"), "0", GateAt::Change, one("txtNumRooms")},
+            {one("chkBar"), one("txtBarCost"), "0", GateAt::Change},
+        });
+        lines.quantities({{one("txtGallons"), one("txtGalPrice"), none(), one("txtGalCost"), {},
+                           Priced::ByQuantityAndPrice}});
+        lines.sum({{one("txtRoomsCost"), one("txtBarCost"), one("txtGalCost")},
+                   [this](int) { return findChild<Label*>(QStringLiteral("lblTotal")); },
+                   [](int) { return nullptr; }});
+        lines.build();
+    }
+    TextBox* box(const char* name) const { return findChild<TextBox*>(QString::fromLatin1(name)); }
+    CheckBox* check(const char* name) const { return findChild<CheckBox*>(QString::fromLatin1(name)); }
+    QString total() const { return findChild<Label*>(QStringLiteral("lblTotal"))->caption(); }
+
+    Room room() {
+        Room r;
+        r.emptyText = EmptyText::Refuse;
+        r.calc = [this](int p) {
+            ++calcs;
+            lines.calculate(p);
+        };
+        return r;
+    }
+
+    int calcs = 0;
+    QString roomPrice = QStringLiteral("12000");
+    QString barPrice = QStringLiteral("800");
+    RoomLines lines{this, room()};
+};
+
 } // namespace
 
 class LinesTest : public test::WindowTest {
@@ -858,6 +911,90 @@ private Q_SLOTS:
         w.box("txtCost")->setText(QStringLiteral("5"));
         QCOMPARE(w.written, (QStringList{"txtTotal", "txtSFTotal"}));
         QCOMPARE(w.total(), QStringLiteral("$16.00"));
+    }
+
+    // A gate that reads a count: the amount follows its tick and its count;
+    // while the line is clear or its count is 0 the amount holds "0",
+    // silently and without a calculation, whatever is written into it.
+    void gateWithACount() {
+        BuildWindow& b = Forms::get<BuildWindow>();
+        TextBox* count = b.box("txtNumRooms");
+        TextBox* rooms = b.box("txtRoomsCost");
+        TextBox* bar = b.box("txtBarCost");
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            const char* rooms;
+            const char* bar;
+            const char* total;
+            bool message;
+        };
+        const Step steps[] = {
+            {"tick with count 0", [&] { b.check("chkRooms")->setValue(CheckBox::Checked); }, "0", "$0.00", "$0.00", false},
+            {"count 2", [&] { count->setText(QStringLiteral("2")); }, "24000.00", "$0.00", "$24,000.00", false},
+            {"typed amount", [&] { rooms->setText(QStringLiteral("9500")); }, "9500", "$0.00", "$9,500.00", false},
+            {"leaving formats", [&] { rooms->onLostFocus(); }, "9500.00", "$0.00", "$9,500.00", false},
+            {"count 1.5", [&] { count->setText(QStringLiteral("1.5")); }, "18000.00", "$0.00", "$18,000.00", false},
+            {"lone $ refused", [&] { rooms->setText(QStringLiteral("$")); }, "0", "$0.00", "$0.00", true},
+            {"empty count refused", [&] { count->setText(QString()); }, "0", "$0.00", "$0.00", true},
+            {"count -1", [&] { count->setText(QStringLiteral("-1")); }, "-12000.00", "$0.00", "($12,000.00)", false},
+            {"clear", [&] { b.check("chkRooms")->setValue(CheckBox::Unchecked); }, "0", "$0.00", "$0.00", false},
+            {"count while clear", [&] { count->setText(QStringLiteral("3")); }, "0", "$0.00", "$0.00", false},
+            {"typed while clear", [&] { rooms->setText(QStringLiteral("5")); }, "0", "$0.00", "$0.00", false},
+            {"letters while clear", [&] { rooms->setText(QStringLiteral("abc")); }, "0", "$0.00", "$0.00", false},
+            {"tick prices the count", [&] { b.check("chkRooms")->setValue(CheckBox::Checked); }, "36000.00", "$0.00",
+             "$36,000.00", false},
+            {"one price", [&] { b.check("chkBar")->setValue(CheckBox::Checked); }, "36000.00", "800.00", "$36,800.00",
+             false},
+            {"typed one price stays", [&] { bar->setText(QStringLiteral("950")); }, "36000.00", "950", "$36,950.00",
+             false},
+            {"count 0 holds the amount", [&] { count->setText(QStringLiteral("0")); }, "0", "950", "$950.00", false},
+            {"typed with count 0", [&] { rooms->setText(QStringLiteral("7")); }, "0", "950", "$950.00", false},
+            {"greyed is no clear tick", [&] { b.check("chkBar")->setValue(CheckBox::Grayed); }, "0", "$0.00",
+             "$0.00", false},
+            {"typed while greyed", [&] { bar->setText(QStringLiteral("5")); }, "0", "5", "$5.00", false},
+            {"clear one price", [&] { b.check("chkBar")->setValue(CheckBox::Unchecked); }, "0", "0", "$0.00", false},
+        };
+        for (const Step& step : steps) {
+            env().ui.clear();
+            step.act();
+            QVERIFY2(rooms->text() == QLatin1String(step.rooms), step.what);
+            QVERIFY2(bar->text() == QLatin1String(step.bar), step.what);
+            QVERIFY2(b.total() == QLatin1String(step.total), step.what);
+            QVERIFY2(env().ui.messages() == (step.message ? QStringList{kMessage} : QStringList{}), step.what);
+        }
+        // A held amount is put back without a calculation.
+        const int before = b.calcs;
+        rooms->setText(QStringLiteral("12"));
+        bar->setText(QStringLiteral("12"));
+        QCOMPARE(rooms->text(), QStringLiteral("0"));
+        QCOMPARE(b.calcs, before);
+        // A price row without a reading prices the counted line at 0.
+        b.roomPrice = QStringLiteral("abc");
+        count->setText(QStringLiteral("2"));
+        QCOMPARE(rooms->text(), QStringLiteral("0.00"));
+        QVERIFY(env().ui.messages().isEmpty());
+        // Only a counted row formats on leaving.
+        QVERIFY(!bar->onLostFocus);
+    }
+
+    // Paint whose price stands in a box: the gallons and the price both
+    // price it; a price without a reading prices it at 0.
+    void paintPricedFromItsOwnBox() {
+        BuildWindow& b = Forms::get<BuildWindow>();
+        b.box("txtGalPrice")->setText(QStringLiteral("24"));
+        b.box("txtGallons")->setText(QStringLiteral("3"));
+        QCOMPARE(b.box("txtGalCost")->text(), QStringLiteral("72.00"));
+        b.box("txtGalPrice")->setText(QStringLiteral("24.50"));
+        QCOMPARE(b.box("txtGalCost")->text(), QStringLiteral("73.50"));
+        QCOMPARE(b.total(), QStringLiteral("$73.50"));
+        for (const QString& unread : {QString(), QStringLiteral("."), QStringLiteral("x")}) {
+            b.box("txtGalPrice")->setText(unread);
+            QCOMPARE(b.box("txtGalPrice")->text(), unread);
+            QCOMPARE(b.box("txtGalCost")->text(), QStringLiteral("0.00"));
+            QCOMPARE(b.total(), QStringLiteral("$0.00"));
+        }
+        QVERIFY(env().ui.messages().isEmpty());
     }
 
     void tableFaultsAreCaught() {

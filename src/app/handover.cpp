@@ -58,7 +58,7 @@ std::vector<HandOverWrite> makeTable() {
     for (int i = 0; i <= 5; ++i)
         t.push_back(write("frmBedroom", "lblBRPaintCost", i, paintOf(&V::BRPaintPrice, i), "0.00", i));
     t.push_back(write("frmDen", "lblDenPaintCost", -1, paintOf(&V::DenPaintPrice), "0"));
-    t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0.00"));
+    t.push_back(write("frmRecRoom", "lblRecPaintCost", -1, paintOf(&V::RecPaintPrice), "0"));
     t.push_back(write("frmDining", "lblDRPaintCost", -1, paintOf(&V::DRPaintPrice), "0"));
     t.push_back(write("frmLivingRoom", "lblLRPaintCost", -1, paintOf(&V::LRPaintPrice), "0"));
     t.push_back(write("frmExterior", "lblExtPaintCost", -1, paintOf(&V::ExtPaintPrice), "24.00"));
@@ -80,9 +80,9 @@ std::vector<HandOverWrite> makeTable() {
     t.push_back(write("frmDen", "lblDenChairCost", -1, plainOf(&V::DenChairPrice), "0.00"));
     t.push_back(write("frmRecRoom", "lblRecChairCost", -1, plainOf(&V::RecChairPrice), "0.00"));
     // The basement keeps its prices in boxes.
-    t.push_back(write("frmBasement", "txtBaseboard", -1, plainOf(&V::BaseBaseboardPrice), "0"));
-    t.push_back(write("frmBasement", "txtCrown", -1, plainOf(&V::BaseCrownPrice), "0"));
-    t.push_back(write("frmBasement", "txtChair", -1, plainOf(&V::BaseChairPrice), "0"));
+    t.push_back(write("frmBasement", "txtBaseboard", -1, plainOf(&V::BaseBaseboardPrice), "0.00"));
+    t.push_back(write("frmBasement", "txtCrown", -1, plainOf(&V::BaseCrownPrice), "0.00"));
+    t.push_back(write("frmBasement", "txtChair", -1, plainOf(&V::BaseChairPrice), "0.00"));
     for (int i = 0; i <= 3; ++i) {
         t.push_back(write("frmBath", "lblBathBaseboardCost", i, plainOf(&V::BathBaseboardPrice, i), "0.00", i));
         t.push_back(write("frmBath", "lblBathCrownCost", i, plainOf(&V::BathCrownPrice, i), "0.00", i));

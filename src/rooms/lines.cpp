@@ -239,8 +239,15 @@ void RoomLines::buildQuantities() {
             const QuantityLine* line = &page.arrows[i++];
             Handler& onChange = line->unitPrice.box ? line->unitPrice.box->onChange : line->unitPrice.label->onChange;
             // A unit price the boxes table validates recalculates through its own rule.
-            if (!onChange)
-                install(onChange, [this, p] { room_.calc(p); }, objectName(row.unitPrice, p));
+            if (!onChange) {
+                Handler calc = [this, p] { room_.calc(p); };
+                if (row.priced == Priced::ByQuantityAndPrice)
+                    calc = [this, line] {
+                        pricePaint(*line);
+                        room_.calc(line->page);
+                    };
+                install(onChange, std::move(calc), objectName(row.unitPrice, p));
+            }
             if (row.arrows.empty())
                 continue;
             auto* ud = qobject_cast<UpDown*>(require(row.arrows, p));
@@ -298,7 +305,8 @@ void RoomLines::findGatesAndSubSums() {
                 auto* check = qobject_cast<CheckBox*>(require(row.check, p));
                 if (!check)
                     throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
-                page.gated.push_back({check, textRef(row.box, p), QString::fromLatin1(row.cleared)});
+                page.gated.push_back({check, textRef(row.box, p), QString::fromLatin1(row.cleared),
+                                      row.count.empty() ? nullptr : textBox(row.count, p)});
             }
         for (const SubSumRow& row : subSums_) {
             // Where it falls among the terms this page has.
@@ -323,9 +331,10 @@ void RoomLines::buildGates() {
             TextBox* box = textBox(row.box, p);
             if (!check)
                 throw std::logic_error("gate needs a check box: " + objectName(row.check, p).toStdString());
+            const Gated gated{check, {box, nullptr}, QString::fromLatin1(row.cleared),
+                              row.count.empty() ? nullptr : textBox(row.count, p)};
             // The gate stands in front of the box's own rule.
-            box->onChange = [this, check, box, cleared = QString::fromLatin1(row.cleared),
-                             rule = std::move(box->onChange)] { gate(check, box, cleared, rule); };
+            box->onChange = [this, gated, rule = std::move(box->onChange)] { gate(gated, rule); };
         }
     }
 }

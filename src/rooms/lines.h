@@ -105,8 +105,9 @@ template <std::size_t N> SharedPrice shared(std::array<double, N> Variables::*va
 }
 
 enum class Priced {
-    ByCalc,     // the room calculation writes the total: quantity x unit price
-    ByQuantity, // paint: the quantity box and the arrows write the total
+    ByCalc,             // the room calculation writes the total: quantity x unit price
+    ByQuantity,         // paint: the quantity box and the arrows write the total
+    ByQuantityAndPrice, // paint priced from a box: a change of the unit price re-prices it too
 };
 
 struct QuantityRow {
@@ -153,10 +154,11 @@ struct SumTable {
     std::function<void(int page)> beforeSum = {}; // derived lines of a room's own
 };
 
-// A box that keeps an amount only while its line is ticked: once the tick
-// is clear, the box takes the cleared text, either at its own change (in
-// place of its rule, and nothing else runs) or at every calculation of its
-// page (after the line totals, before the sum).
+// A box that keeps an amount only while its line is ticked (and, where the
+// line has a count, while its count is not 0): otherwise the box takes the
+// cleared text, either at its own change (in place of its rule, and nothing
+// else runs) or at every calculation of its page (after the line totals,
+// before the sum).
 enum class GateAt {
     Change,
     Calculation,
@@ -166,6 +168,7 @@ struct GateRow {
     Ctl box;
     const char* cleared;
     GateAt at;
+    Ctl count = {};
 };
 
 // Terms added up on their own, from 0 and in their order, and taken into the
@@ -346,6 +349,8 @@ private:
         CheckBox* check;
         TextRef box;
         QString cleared;
+        TextBox* count;
+        bool closed() const;
     };
     struct SubSum {
         std::size_t at; // the page's terms added before it
@@ -366,7 +371,7 @@ private:
         QPointer<Label> total, copy; // found at the first calculation
         long calculations = 0;
     };
-    void gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule);
+    void gate(const Gated& gated, const Handler& rule);
     void closeGates(const Page& page);
     double sumOf(const Page& page) const;
 

@@ -175,10 +175,14 @@ void RoomLines::calculate(int page) {
 }
 
 // ---------------------------------------------------------------- gated boxes, sums within the sum
-void RoomLines::gate(CheckBox* check, TextBox* box, const QString& cleared, const Handler& rule) {
-    if (check->value() == CheckBox::Unchecked) {
+bool RoomLines::Gated::closed() const {
+    return check->value() == CheckBox::Unchecked || (count && reading(count->text()) == 0);
+}
+
+void RoomLines::gate(const Gated& gated, const Handler& rule) {
+    if (gated.closed()) {
         // Its own change finds the cleared text there and stops.
-        box->setText(cleared);
+        gated.box.set(gated.cleared);
         return;
     }
     if (rule)
@@ -189,7 +193,7 @@ void RoomLines::closeGates(const Page& page) {
     // Each write runs the box's change, which may calculate the page again,
     // nested; that run writes the same text and goes no further.
     for (const Gated& g : page.gated)
-        if (g.check->value() == CheckBox::Unchecked)
+        if (g.closed())
             g.box.set(g.cleared);
 }
 

@@ -1,46 +1,76 @@
 #include "rooms/recroom.h"
 
-#include "app/variables.h"
-#include "rooms/roomwindow.h"
+#include "prices/pricelist.h"
 
 namespace rarizarez {
 
 using namespace rooms;
 
-frmRecRoomForm::frmRecRoomForm() : Form(QStringLiteral("frmRecRoom"), Kind::MdiChild) {
-    setCaption(QStringLiteral("Rarizarez - Rec Room"));
-    setClientSizeTw(11220, 8070);
+namespace {
 
-    lblRecPaintCost = new Label(this, QStringLiteral("lblRecPaintCost"), -1);
-    lblRecPaintCost->setGeometry(160, 20, 60, 18);
-    lblRecBaseboardCost = new Label(this, QStringLiteral("lblRecBaseboardCost"), -1);
-    lblRecBaseboardCost->setGeometry(160, 42, 60, 18);
-    lblRecCrownCost = new Label(this, QStringLiteral("lblRecCrownCost"), -1);
-    lblRecCrownCost->setGeometry(160, 64, 60, 18);
-    lblRecChairCost = new Label(this, QStringLiteral("lblRecChairCost"), -1);
-    lblRecChairCost->setGeometry(160, 86, 60, 18);
-    lbRecTotal = new Label(this, QStringLiteral("lbRecTotal"));
-    lbRecTotal->setGeometry(9, 491, 200, 30);
-    txtDays = new TextBox(this, QStringLiteral("txtDays"));
-    txtDays->setGeometry(521, 501, 50, 20);
-
-    placeholderLines(lines_, {one("lblRecPaintCost"), one("lblRecBaseboardCost"), one("lblRecCrownCost"), one("lblRecChairCost")}, "0.00", {one("lbRecTotal")}, one("txtDays"));
+const SingleRoom& recRoom() {
+    static const SingleRoom d = [] {
+        auto global = [](int row) { return priceText(PriceArray::Global, row); };
+        // The price list keeps the den's and the recreation room's rows together.
+        auto den = [](int row) { return priceText(PriceArray::Den, row); };
+        SingleRoom r;
+        r.window = "frmRecRoom";
+        r.widthTw = 11640;
+        r.blanks = EmptyText::Refuse;
+        r.names = standardNames("Rec");
+        r.names.crown.arrows = one("UDDenCrown");
+        r.names.total = one("lbRecTotal");
+        r.floors = {
+            {"Carpet", global(4)}, {"Laminate", global(0)}, {"Hardwood", global(1)}, {"Tile", global(2)}};
+        r.doorRow = den(4);
+        r.lightRow = den(3);
+        r.prices = {shared(&Variables::RecFloorPrice), shared(&Variables::RecPaintPrice),
+                    shared(&Variables::RecBaseboardPrice), shared(&Variables::RecCrownPrice),
+                    shared(&Variables::RecChairPrice)};
+        r.days = &Variables::RecRoomDays;
+        r.tips = {"Select the type of floor you wish to install",
+                  "How many square feet is the floor",
+                  "Manually enter a dollar amount for the new window blind",
+                  "Enter the cost if needed",
+                  "Check if you need to paint the door",
+                  "Manually enter the cost if needed"};
+        // The fireplace boxes start at "0" and clear to "$0.00"; they count
+        // whether ticked or not.
+        r.extrasFrame = "Fireplace";
+        r.extrasFrameName = "Frame2";
+        r.extras = {
+            {"Insert", one("chkRecFirplaceInsert"), one("txtRecFireplace"), den(0), "0", "$0.00",
+             "Check here if you would like to install an insert",
+             "Manually enter a dollar amount for the new insert"},
+            {"Mantle", one("chkRecFirplaceMantle"), one("txtRecFireplaceMantle"), den(1), "0", "$0.00",
+             "Check here if you would like to install a mantle",
+             "Manually enter a dollar amount for the new mantle"},
+            {"Surround", one("chkRecFirplaceSurround"), one("txtRecFireplaceSurround"), den(2), "0", "$0.00",
+             "Check here if you would like to install a surround",
+             "Manually enter a dollar amount for the new surround"},
+        };
+        r.finishingOrder = {Finish::OutletCovers, Finish::Outlets, Finish::SwitchPlates, Finish::Switches,
+                            Finish::Caulk};
+        // 26 terms.
+        r.sum = {Term::Floor,     Term::Windows,    Term::Blinds,       Term::Paint,   Term::Baseboard,
+                 Term::Crown,     Term::Chair,      Term::Doors,        Term::Lights,  Term::Extras,
+                 Term::Wallpaper, Term::PaintDoors, Term::OutletCovers, Term::Outlets, Term::SwitchPlates,
+                 Term::Switches,  Term::Caulk,      Term::MiscExp};
+        return r;
+    }();
+    return d;
 }
 
-Room frmRecRoomForm::room() {
-    Room r;
-    r.emptyText = EmptyText::Refuse;
-    r.calc = [this](int) { CalcRec(); };
-    r.totalNumDays = [this] { TotalNumDays(); };
-    r.grandTotal = grandTotal;
-    r.step = arrowStep;
-    return r;
+} // namespace
+
+frmRecRoomForm::frmRecRoomForm() : SingleRoomWindow(recRoom()) {
+    const SingleRoomControls& c = controls();
+    lblRecPaintCost = c.paintPrice;
+    lblRecBaseboardCost = c.mouldingPrice[0];
+    lblRecCrownCost = c.mouldingPrice[1];
+    lblRecChairCost = c.mouldingPrice[2];
+    lbRecTotal = c.total;
+    txtDays = c.days;
 }
-
-void frmRecRoomForm::Form_Load() { roomLoaded(*this); }
-
-void frmRecRoomForm::CalcRec() { lines_.calculate(0); }
-
-void frmRecRoomForm::TotalNumDays() { vars().RecRoomDays = lines_.daysTotal(); }
 
 } // namespace rarizarez

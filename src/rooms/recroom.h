@@ -1,20 +1,23 @@
 #pragma once
-// The recreation room window. For now it holds the unit prices the hand-over
-// writes, the room total and the days.
+// The recreation room window: a single room (rooms/singleroom.h) with the
+// den's fireplace and the den's price rows. Unlike the den it refuses an
+// emptied box and a lone "$" with the message, its crown arrows carry the
+// den's name, and its total is a plain label.
 
-#include "platform/platform.h"
-#include "rooms/lines.h"
+#include "rooms/singleroom.h"
 
 namespace rarizarez {
 
-class frmRecRoomForm : public Form {
+class frmRecRoomForm : public rooms::SingleRoomWindow {
     Q_OBJECT
-public:
+  public:
     frmRecRoomForm();
-    void Form_Load() override;
 
-    void CalcRec();
-    void TotalNumDays();
+    // The recreation room's recalculation: line totals, the room total, its
+    // copy on the main window, then the grand totals.
+    void CalcRec() { calculate(); }
+    // Stores the room's days in the shared value.
+    void TotalNumDays() { storeDays(); }
 
     Label* lblRecPaintCost;
     Label* lblRecBaseboardCost;
@@ -22,14 +25,10 @@ public:
     Label* lblRecChairCost;
     Label* lbRecTotal;
     TextBox* txtDays;
-
-    rooms::RoomLines& lines() { return lines_; }
-
-private:
-    rooms::Room room();
-    rooms::RoomLines lines_{this, room()};
 };
 
-inline frmRecRoomForm& frmRecRoom() { return Forms::get<frmRecRoomForm>(); }
+inline frmRecRoomForm& frmRecRoom() {
+    return Forms::get<frmRecRoomForm>();
+}
 
 } // namespace rarizarez

@@ -319,6 +319,8 @@ SingleRoomControls buildSingleRoomPage(QWidget* parent, const SingleRoom& room,
 void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
                             const std::vector<std::vector<int>>& maps, int pages) {
     const SingleRoomNames& n = room.names;
+    // A room that refuses blanks tests its cost boxes strictly, as quantities.
+    const Edit cost = room.blanks == EmptyText::Refuse ? Edit::Quantity : Edit::Cost;
     std::vector<BoxRow> boxes = {
         {n.floor.quantity, "0", Edit::Quantity, false},
         {n.paint.quantity, "0", Edit::Quantity, false},
@@ -327,11 +329,11 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
         {n.chair.quantity, "0", Edit::Quantity, false},
         {n.doors.count, "0", Edit::Quantity, false},
         {n.lights.count, "0", Edit::Quantity, false},
-        {n.doors.cost, "$0.00", Edit::Cost, true},
-        {n.lights.cost, "$0.00", Edit::Cost, true},
-        {n.paintDoors.box, "$0.00", Edit::Cost, false},
-        {n.wallpaper.box, "$0.00", Edit::Cost, false},
-        {n.miscExp, "0", Edit::Cost, false},
+        {n.doors.cost, "$0.00", cost, true},
+        {n.lights.cost, "$0.00", cost, true},
+        {n.paintDoors.box, "$0.00", cost, false},
+        {n.wallpaper.box, "$0.00", cost, false},
+        {n.miscExp, "0", cost, false},
         {n.floor.unitPrice, "0.00", Edit::None, false},
         {n.paint.unitPrice, "24.00", Edit::None, false},
         {n.baseboard.unitPrice, "0.00", Edit::None, false},
@@ -349,15 +351,15 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
         {n.total, "0", Edit::None, false},
     };
     for (int k = 0; k < 4; ++k) {
-        boxes.push_back({n.windows[std::size_t(k)], "0", Edit::Cost, true});
-        boxes.push_back({n.blinds[std::size_t(k)], "0", Edit::Cost, true});
+        boxes.push_back({n.windows[std::size_t(k)], "0", cost, true});
+        boxes.push_back({n.blinds[std::size_t(k)], "0", cost, true});
     }
     for (const FinishNames& f : n.finishing) {
         boxes.push_back({f.count, "0", Edit::None, false});
-        boxes.push_back({f.total, "0", Edit::Cost, false});
+        boxes.push_back({f.total, "0", cost, false});
     }
     for (const ExtraLine& e : room.extras)
-        boxes.push_back({e.box, e.initial, Edit::Cost, true});
+        boxes.push_back({e.box, e.initial, cost, true});
     lines.boxes(std::move(boxes));
 
     std::vector<TickRow> ticks = {
@@ -477,7 +479,7 @@ void declareSingleRoomLines(RoomLines& lines, const SingleRoom& room,
 SingleRoomWindow::SingleRoomWindow(const SingleRoom& room)
     : Form(QString::fromLatin1(room.window), Kind::MdiChild), room_(room), lines_(this, makeRoom()) {
     setCaption(QString::fromLatin1(room.caption));
-    setClientSizeTw(11460, 8070);
+    setClientSizeTw(room.widthTw, 8070);
     closeBoxHides = true;
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -491,8 +493,7 @@ SingleRoomWindow::SingleRoomWindow(const SingleRoom& room)
 Room SingleRoomWindow::makeRoom() {
     Room r;
     r.pages = 1;
-    // An emptied box, like a lone "$" in a cost box, is a 0 without the message.
-    r.emptyText = EmptyText::ZeroSilent;
+    r.emptyText = room_.blanks;
     r.calc = [this](int) { calculate(); };
     r.totalNumDays = [this] { storeDays(); };
     r.grandTotal = grandTotal;

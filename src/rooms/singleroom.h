@@ -25,8 +25,10 @@
 // and a class deriving from SingleRoomWindow that names its procedures
 // (CalcDen = calculate(), TotalNumDays = storeDays()). The description's
 // layout is the den's; `places` moves a frame or a block. Every line follows
-// the room line rules of lines.h, with the empty text of a validated box
-// passing as "0" without the message.
+// the room line rules of lines.h; `blanks` says whether the empty text of a
+// validated box, and a lone "$" in a cost box, pass as "0" without the
+// message (as in the living room) or are refused like any text without a
+// digit (as in the recreation room).
 //
 // Names are Ctl (lines.h), so that a window of several pages (the bedrooms)
 // can give paged names and build each page with buildSingleRoomPage() and
@@ -170,6 +172,8 @@ struct SingleRoomPlaces {
 struct SingleRoom {
     const char* window;
     const char* caption = "Form2"; // never shown: the window has no title bar
+    int widthTw = 11460;           // of the client area, 8070 twips high
+    EmptyText blanks = EmptyText::ZeroSilent;
     SingleRoomNames names;
     std::vector<FloorOption> floors;
     std::function<QString()> doorRow, lightRow;
