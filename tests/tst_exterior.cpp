@@ -904,14 +904,15 @@ class ExteriorTest : public test::ProgramTest {
         QCOMPARE(activeControl(), static_cast<QWidget*>(w.chkExtTrees));
         QCOMPARE(w.txtExtPlantTotal->text(), QStringLiteral("60.00"));
 
-        // Erasing the mulch area leaves "0"; typing goes on after it.
+        // Erasing the mulch area leaves a selected "0"; typing replaces it.
         click(w.chkMulch);
         focus(w.txtMulchSF);
         w.txtMulchSF->end(false);
         QTest::keyClick(w.txtMulchSF, Qt::Key_Backspace);
         QCOMPARE(w.txtMulchSF->text(), QStringLiteral("0"));
+        QCOMPARE(w.txtMulchSF->selectedText(), QStringLiteral("0"));
         QTest::keyClicks(w.txtMulchSF, QStringLiteral("3"));
-        QCOMPARE(w.txtMulchSF->text(), QStringLiteral("03"));
+        QCOMPARE(w.txtMulchSF->text(), QStringLiteral("3"));
         retype(w.txtMulchSF, QStringLiteral("600"));
         QCOMPARE(w.txtMulchTotal->text(), QStringLiteral("60.00"));
 

@@ -402,9 +402,10 @@ private Q_SLOTS:
         QCOMPARE(w.txtOven->text(), QStringLiteral("500.00"));
         QCOMPARE(kitchenTotal(), QStringLiteral("$800.00"));
         focus(w.txtOven);
-        // The lone "$" of the first key becomes "0", and typing goes on after it.
+        // The lone "$" of the first key becomes a selected "0", which the
+        // next key replaces.
         retype(w.txtOven, QStringLiteral("$1,250"));
-        QCOMPARE(w.txtOven->text(), QStringLiteral("01,250"));
+        QCOMPARE(w.txtOven->text(), QStringLiteral("1,250"));
         QCOMPARE(kitchenTotal(), QStringLiteral("$1,550.00"));
         QTest::keyClick(w.txtOven, Qt::Key_Tab);
         QCOMPARE(w.txtOven->text(), QStringLiteral("1250.00"));

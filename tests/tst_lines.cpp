@@ -388,23 +388,26 @@ private Q_SLOTS:
         QCOMPARE(vars().IsNumber, vb::True);
     }
 
-    void typingGoesOnAfterAReplacedText() {
+    // The "0" put in place of a refused or emptied text is selected, so the
+    // next key replaces it.
+    void typingReplacesTheZeroOfARefusal() {
         Strict& s = w();
         s.Show();
         TextBox* cost = s.box("txtCost", 0);
         cost->selectAll();
         QTest::keyClicks(cost, QStringLiteral("$5"));
-        QCOMPARE(cost->text(), QStringLiteral("05"));
+        QCOMPARE(cost->text(), QStringLiteral("5"));
         TextBox* qty = s.box("txtQty", 0);
         qty->selectAll();
-        QTest::keyClicks(qty, QStringLiteral(".5"));
-        QCOMPARE(qty->text(), QStringLiteral("05"));
+        QTest::keyClicks(qty, QStringLiteral("-5"));
+        QCOMPARE(qty->text(), QStringLiteral("5"));
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
         TextBox* count = s.box("txtNumOutlets", 1);
         count->selectAll();
         QTest::keyClick(count, Qt::Key_Backspace);
+        QCOMPARE(count->selectedText(), QStringLiteral("0"));
         QTest::keyClicks(count, QStringLiteral("4"));
-        QCOMPARE(count->text(), QStringLiteral("04"));
+        QCOMPARE(count->text(), QStringLiteral("4"));
         QCOMPARE(s.box("txtTotalOutlets", 1)->text(), QStringLiteral("10.00"));
     }
 

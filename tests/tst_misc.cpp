@@ -676,8 +676,9 @@ private Q_SLOTS:
             QTest::keyClick(permits, Qt::Key_Backspace);
         QCOMPARE(permits->text(), QStringLiteral("0"));
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
-        // "0." then "5" is a number all along.
-        QTest::keyClicks(permits, QStringLiteral(".5"));
+        // The "0" is selected: typing replaces it, and "0.5" is a number all along.
+        QCOMPARE(permits->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(permits, QStringLiteral("0.5"));
         QCOMPARE(permits->text(), QStringLiteral("0.5"));
         QCOMPARE(miscTotal(), QStringLiteral("$900.50"));
 

@@ -54,16 +54,25 @@ QStringList block(const QString& routine, int number, const QString& description
 
 // What the user types into a box: the focus moves into it (leaving the box
 // before), the text is typed over.
+void leaveRoom() {
+    if (!f().txtTitle->text().isEmpty())
+        QTest::mouseClick(f().txtTitle, Qt::LeftButton);
+}
+
 void type(TextBox* box, const QString& text) {
     QApplication::setActiveWindow(box->window());
+    if (f().isAncestorOf(box))
+        leaveRoom();
     test::focus(box);
     test::retype(box, text);
 }
 
 // Leaves the box that has the focus for one of the property details, which
-// marks the project changed.
+// marks the project changed. An open room holds the activation, so the user
+// leaves it first by a click on its title.
 void leave() {
     QApplication::setActiveWindow(&MDIForm1());
+    leaveRoom();
     test::focus(f().txtSubdiv);
 }
 
@@ -283,7 +292,7 @@ class ProjectFilesTest : public test::ProgramTest {
         QStringList differing;
         for (const QString& d : test::differences(before, after, 1000))
             differing << d.section(QLatin1Char(':'), 0, 0);
-        // Besides the room the main window showed (not part of a project),
+        // Besides the tab last chosen (not part of a project),
         // the progress bar left at 100 by the open, the caption and the
         // picture's name padded as the record holds it, only the cost to
         // sell differs: its leave handler shows the amount in the currency
@@ -291,7 +300,7 @@ class ProjectFilesTest : public test::ProgramTest {
         QCOMPARE(differing,
                  (QStringList{QStringLiteral("Form1.ProgressBar1"), QStringLiteral("Form1.TabStrip1"),
                               QStringLiteral("Form1.caption"), QStringLiteral("Form1.txtSaleCost"),
-                              QStringLiteral("Form1.txtTitle"), QStringLiteral("Variables.PictureFileName"),
+                              QStringLiteral("Variables.PictureFileName"),
                               QStringLiteral("Variables.PicturePath")}));
         QCOMPARE(before.value(QStringLiteral("Form1.txtSaleCost")), QStringLiteral("text '12250' locked"));
         QCOMPARE(f().txtSaleCost->text(), QStringLiteral("$12,250.00"));

@@ -158,7 +158,9 @@ class SingleRoomsTest : public test::ProgramTest {
         QVERIFY(moulding);
         QCOMPARE(moulding->geometry(), QRect(6975 / 15, 30 / 15, 4305 / 15, 3675 / 15));
         QCOMPARE(moulding->title(), QStringLiteral("Moulding / Doors"));
-        QCOMPARE(k.total->geometry(), QRect(3, 504, 200, 30));
+        // The total reaches the window's bottom edge, high and wide enough
+        // for its 24-point figure.
+        QCOMPARE(k.total->geometry(), QRect(3, 500, 240, 38));
         const bool den = window == QLatin1String("frmDen");
         QCOMPARE(w.findChild<Frame*>(QStringLiteral("Frame2")) != nullptr, den);
         if (den) {

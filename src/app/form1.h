@@ -131,6 +131,9 @@ public:
     void HideForms();
     // Hides the ten room windows and empties the title.
     void LeaveRoom();
+    // While a room window is shown the room area is covered, so that none
+    // of the worksheet, details or comparables shows around the room.
+    void coverRoomArea(bool covered);
     void TabStrip1_Click();
     void mKitchen_Click();
     void mBath_Click();
@@ -153,6 +156,7 @@ public:
 private:
     // The copies of the room totals in the order the grand total reads them.
     std::vector<Label*> copiesBySum_;
+    QWidget* roomCover_ = nullptr;
     void buildTotalsColumn();
     void buildDealWorksheet();
     void buildMenus();

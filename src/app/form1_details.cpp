@@ -58,17 +58,17 @@ struct CompColumn {
 
 // Left to right.
 const CompColumn kCompColumns[] = {
-    {&Form1Form::txtMLS, "txtMLS", "MLS #", 17, 10, 56, "Enter the MLS number of the comparable property"},
-    {&Form1Form::txtMLSAddress, "txtMLSAddress", "ADDRESS", 19, 25, 120,
+    {&Form1Form::txtMLS, "txtMLS", "MLS #", 17, 10, 54, "Enter the MLS number of the comparable property"},
+    {&Form1Form::txtMLSAddress, "txtMLSAddress", "ADDRESS", 19, 25, 100,
      "Enter the address of the comparable property"},
-    {&Form1Form::txtMLSsf, "txtMLSsf", "SQ FEET", 18, 5, 42, "Enter the square footage of the comparable property"},
-    {&Form1Form::txtMLSPrice, "txtMLSPrice", "PRICE", 16, 15, 70,
+    {&Form1Form::txtMLSsf, "txtMLSsf", "SQ FEET", 18, 5, 50, "Enter the square footage of the comparable property"},
+    {&Form1Form::txtMLSPrice, "txtMLSPrice", "PRICE", 16, 15, 88,
      "Enter the sold price or active price of the comparable property"},
-    {&Form1Form::txtMLSDate, "txtMLSDate", "DATE", 20, 10, 66,
+    {&Form1Form::txtMLSDate, "txtMLSDate", "DATE", 20, 10, 68,
      "Enter the sold date of the comparable property. If the comp is still active leave blank."},
     {&Form1Form::txtMLSDOM, "txtMLSDOM", "DOM", 21, 4, 34,
      "Enter the number of Days On the Market for the comparable property."},
-    {nullptr, "chkMLSUpdated", "UPDATED", 22, 0, 56,
+    {nullptr, "chkMLSUpdated", "UPDATED", 22, 0, 54,
      "Check if the comparable property has been updated. The MLS listing should say if the home has been "
      "updated."},
 };

@@ -58,12 +58,23 @@ void Form1Form::buildNavigation() {
         TabStrip1->addTab(QString::fromUtf8(r.tab));
     placeTw(TabStrip1, 3885, 240, 11235, 465);
 
+    roomCover_ = new QWidget(this);
+    roomCover_->setAutoFillBackground(true);
+    roomCover_->setPalette(Shape2->palette());
+    // From the room area's corner to the window's far edges: the details
+    // and comparables reach a little past the area's right edge.
+    roomCover_->setGeometry(QRect(Shape2->geometry().topLeft(), rect().bottomRight()));
+    roomCover_->hide();
+
     txtTitle = new TextBox(this, QStringLiteral("txtTitle"));
     QFont titleFont(QStringLiteral("Mufferaw"), 18);
     titleFont.setBold(true);
     txtTitle->setFont(titleFont);
     txtTitle->setAlignment(Qt::AlignCenter);
-    txtTitle->setTabStop(false);
+    // Only the navigation writes the title; a click on it leaves the room
+    // without taking the focus from the room's window.
+    txtTitle->setLocked(true);
+    txtTitle->setFocusPolicy(Qt::NoFocus);
     // The rounded frame around it is its border; the box's own frame and
     // margins would leave the 18-point title no room.
     txtTitle->setFrame(false);
@@ -78,6 +89,18 @@ void Form1Form::buildNavigation() {
 }
 
 void Form1Form::HideForms() { hideRooms(true); }
+
+void Form1Form::coverRoomArea(bool covered) {
+    if (covered == roomCover_->isVisible())
+        return;
+    roomCover_->setVisible(covered);
+    if (covered) {
+        // Over the worksheet, under the title and its frame.
+        roomCover_->raise();
+        Shape3->raise();
+        txtTitle->raise();
+    }
+}
 
 void Form1Form::LeaveRoom() {
     hideRooms(false);

@@ -26,6 +26,7 @@ void MDIForm1Form::MDIForm_Load() {
     // without its own title bar; the room windows then place themselves a
     // little below and right of Shape2, clear of the title box.
     Form1().setBorderless(true);
+    Form1().setStaysBehind(true);
     Form1().Show();
     Form1().moveClientTo(0, 0);
 }

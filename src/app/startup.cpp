@@ -42,6 +42,7 @@ void startUp() {
     resetHandOver();
     registerWindows();
     QApplication::setApplicationName(appName());
+    mapDesignFonts();
     if (!dynamic_cast<SharedIconStyle*>(QApplication::style()))
         QApplication::setStyle(new SharedIconStyle);
     QApplication::setWindowIcon(QIcon(programIconPath()));

@@ -59,7 +59,7 @@ frmPurchase2Form::frmPurchase2Form() : Form(QStringLiteral("frmPurchase2"), Kind
     cmdCalc->setToolTip(QStringLiteral("Puch to calculate your high and low bids"));
 
     // The result block: a heading, then low bid and high bid, each with the
-    // profit made at that price.
+    // profit made at that price, all above the Auto button.
     struct ResultRow {
         int labelIndex;
         const char* caption;
@@ -68,9 +68,9 @@ frmPurchase2Form::frmPurchase2Form() : Form(QStringLiteral("frmPurchase2"), Kind
     };
     const ResultRow rows[] = {
         {8, "Low Bid of", 1, 4560, 840},
-        {11, "Profits", 2, 4560, 1560},
-        {10, "High Bid Of", 3, 4560, 2520},
-        {12, "Profits", 4, 4560, 3240},
+        {11, "Profits", 2, 4560, 1320},
+        {10, "High Bid Of", 3, 4560, 2040},
+        {12, "Profits", 4, 4560, 2520},
     };
     auto* heading =
         new Label(this, QStringLiteral("Label28"), 13, QStringLiteral("The Amount You Should Bid Is:"));

@@ -169,6 +169,16 @@ void TextBox::selectAllText() {
     setSelection(0, int(QLineEdit::text().size()));
 }
 
+void TextBox::setTextSelected(const QString& text) {
+    setText(text);
+    selectAllText();
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    enteredByClick_ = e->reason() == Qt::MouseFocusReason;
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
     QPointer<TextBox> self(this);
     if (onKeyDown) {
@@ -215,6 +225,13 @@ void TextBox::keyReleaseEvent(QKeyEvent* e) {
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
+    // A box entered by a click selects its whole text, as one entered by the
+    // Tab key does, so that typing replaces it; a drag keeps what it chose.
+    if (enteredByClick_ && e->button() == Qt::LeftButton) {
+        enteredByClick_ = false;
+        if (!hasSelectedText())
+            selectAllText();
+    }
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         userEvent("Click", onClick);
 }
@@ -440,14 +457,54 @@ void MenuItem::trigger() {
 // ---------------------------------------------------------------- tab strip
 TabStrip::TabStrip(QWidget* parent, const QString& name) : QTabBar(parent) {
     setObjectName(name);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setExpanding(false);
+    // Ctrl+Tab reaches the strip from any control of its window, child
+    // windows of a frame included, ahead of the frame's own use of the key.
+    if (qApp)
+        qApp->installEventFilter(this);
     connect(this, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i < 0)
             return;
         setCurrentIndex(i);
         userEvent("Click", onClick);
     });
+}
+
+bool TabStrip::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QTabBar::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || !(key->modifiers() & Qt::ControlModifier) || (key->modifiers() & Qt::AltModifier) || !isVisible() ||
+        static_cast<QWidget*>(watched)->window() != window())
+        return QTabBar::eventFilter(watched, e);
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    stepByKey(back ? -1 : 1, true);
+    return true;
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QTabBar::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_Left: case Qt::Key_Up: stepByKey(-1, false); break;
+    case Qt::Key_Right: case Qt::Key_Down: stepByKey(1, false); break;
+    default: QTabBar::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+void TabStrip::stepByKey(int step, bool roundTheEnds) {
+    const int n = count();
+    if (n == 0)
+        return;
+    int i = currentIndex() + step;
+    i = roundTheEnds ? (i % n + n) % n : qBound(0, i, n - 1);
+    if (i == currentIndex())
+        return;
+    setCurrentIndex(i);
+    userEvent("Click", onClick);
 }
 
 void TabStrip::setSelectedItem(int oneBased) {

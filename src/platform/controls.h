@@ -78,6 +78,9 @@ public:
     int selLength() const;
     // Selects the whole text, caret at 0.
     void selectAllText();
+    // Writes a text in place of one refused while the user types, selected,
+    // so that the next key replaces it.
+    void setTextSelected(const QString& text);
 
     Handler onChange;
     Handler onClick;
@@ -90,10 +93,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void userEdited();
+    // The focus came with a mouse click, which would leave a bare caret
+    // where the box was clicked.
+    bool enteredByClick_ = false;
 };
 
 // ---------------------------------------------------------------- text cell
@@ -242,7 +249,12 @@ private:
 };
 
 // ---------------------------------------------------------------- tab strip
-// A row of tabs; a click on a tab runs the click handler with the tab selected.
+// A row of tabs; a click on a tab runs the click handler with the tab
+// selected. From the keyboard, the arrow keys move to the neighbouring tab
+// while the strip has the focus, and Ctrl+Tab / Ctrl+Shift+Tab to the next
+// or previous one (round the ends) from anywhere in its top-level window,
+// the other child windows of a frame included; each move is a click on the
+// tab it reaches.
 class TabStrip : public QTabBar {
     Q_OBJECT
 public:
@@ -252,6 +264,14 @@ public:
     void setSelectedItem(int oneBased);
     QString tabCaption(int oneBased) const { return tabText(oneBased - 1); }
     Handler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Selects the tab `step` places on, as the user, and runs the click.
+    void stepByKey(int step, bool roundTheEnds);
 };
 
 // ---------------------------------------------------------------- tabbed pages

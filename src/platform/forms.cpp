@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace rarizarez {
@@ -96,6 +97,13 @@ void Form::attachToFrame() {
     sub_->resize(sub_->sizeHint());
 }
 
+void Form::setStaysBehind(bool behind) {
+    staysBehind_ = behind;
+    if (sub_ && behind)
+        if (MdiFrame* frame = Forms::frame())
+            sub_->installEventFilter(frame);
+}
+
 void Form::setBorderless(bool borderless) {
     borderless_ = borderless;
     if (sub_) {
@@ -127,7 +135,45 @@ QObject* Form::control(const QString& objectName) const {
 
 QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
 
+void Form::focusFirstTabStop() {
+    if (focusWidget())
+        return;
+    // The chain runs through the whole top-level window; this window's
+    // controls are the ones it holds.
+    QWidget* w = nextInFocusChain();
+    for (int steps = 0; w && w != this && steps < 100000; w = w->nextInFocusChain(), ++steps) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::firstShowing() {
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    focusFirstTabStop();
+    if (placed_)
+        return;
+    MdiFrame* frame = Forms::frame();
+    if (sub_ && frame) {
+        const QSize area = frame->area()->viewport()->size();
+        sub_->move(qMax(0, (area.width() - sub_->width()) / 2), qMax(0, (area.height() - sub_->height()) / 2));
+    } else if (!sub_ && kind_ == Kind::TopLevel && frame && frame != this && frame->isVisible()) {
+        QRect r(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+        r.moveCenter(frame->frameGeometry().center());
+        if (QScreen* screen = frame->screen()) {
+            const QRect free = screen->availableGeometry();
+            r.moveLeft(qBound(free.left(), r.left(), qMax(free.left(), free.right() - r.width())));
+            r.moveTop(qBound(free.top(), r.top(), qMax(free.top(), free.bottom() - r.height())));
+        }
+        move(r.topLeft());
+    }
+}
+
 void Form::Show() {
+    firstShowing();
     if (sub_) {
         show();
         sub_->show();
@@ -168,10 +214,20 @@ void Form::Hide() {
 
 bool Form::shownState() const { return outer()->isVisible() || (sub_ ? !sub_->isHidden() : !isHidden()); }
 
-void Form::setLeftTw(int twips) { outer()->move(tw(twips), outer()->y()); }
-void Form::setTopTw(int twips) { outer()->move(outer()->x(), tw(twips)); }
-void Form::moveTw(int left, int top) { outer()->move(tw(left), tw(top)); }
+void Form::setLeftTw(int twips) {
+    placed_ = true;
+    outer()->move(tw(twips), outer()->y());
+}
+void Form::setTopTw(int twips) {
+    placed_ = true;
+    outer()->move(outer()->x(), tw(twips));
+}
+void Form::moveTw(int left, int top) {
+    placed_ = true;
+    outer()->move(tw(left), tw(top));
+}
 void Form::moveClientTo(int x, int y) {
+    placed_ = true;
     const QPoint inside = sub_ ? mapTo(sub_, QPoint(0, 0)) : QPoint(0, 0);
     outer()->move(x - inside.x(), y - inside.y());
 }
@@ -245,6 +301,39 @@ void MdiFrame::setClientSizeTw(int width, int height) {
     resize(tw(width), tw(height) + bar_->sizeHint().height());
 }
 
+bool MdiFrame::eventFilter(QObject* watched, QEvent* e) {
+    // A child that stays behind and was raised (a click on it raises it
+    // whether or not it becomes the active child) sinks again.
+    if (e->type() == QEvent::ZOrderChange) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+        if (sub && !stack.isEmpty() && stack.first() != sub) {
+            QPointer<QMdiSubWindow> behind = sub;
+            QMetaObject::invokeMethod(this, [this, behind] { keepBehind(behind); }, Qt::QueuedConnection);
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void MdiFrame::keepBehind(QMdiSubWindow* sub) {
+    if (!sub)
+        return;
+    // The child behind sinks below the others and, if it is the active one,
+    // gives the activation back to one shown over it that holds it.
+    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+    if (stack.isEmpty() || stack.first() != sub)
+        sub->lower();
+    if (area_->activeSubWindow() != sub)
+        return;
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        Form* over = qobject_cast<Form*>((*it)->widget());
+        if (*it != sub && over && over->holdsActivation() && !(*it)->isHidden()) {
+            area_->setActiveSubWindow(*it);
+            return;
+        }
+    }
+}
+
 Form* MdiFrame::activeChild() const {
     QMdiSubWindow* sub = area_->activeSubWindow();
     return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
@@ -267,6 +356,11 @@ void MdiFrame::refreshMenuBar() {
 
 void MdiFrame::childActivated(QMdiSubWindow* sub) {
     Form* now = sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+    if (now && now->staysBehind()) {
+        // The area raises a child it activates once it is done with it.
+        QPointer<QMdiSubWindow> behind = sub;
+        QMetaObject::invokeMethod(this, [this, behind] { keepBehind(behind); }, Qt::QueuedConnection);
+    }
     refreshMenuBar();
     if (now == lastActive_)
         return;

@@ -85,6 +85,14 @@ public:
     bool closeBoxHides = false;
     // An MDI child without border and title bar.
     void setBorderless(bool borderless);
+    // An MDI child that fills the frame (the main window) never rises above
+    // the frame's other children, even when it becomes the active one.
+    void setStaysBehind(bool behind);
+    bool staysBehind() const { return staysBehind_; }
+    // An MDI child shown over one that stays behind keeps the activation
+    // while it is shown: a click on the child behind it leaves it active.
+    void setHoldsActivation(bool holds) { holdsActivation_ = holds; }
+    bool holdsActivation() const { return holdsActivation_; }
 
     QMdiSubWindow* subWindow() const { return sub_; }
     // The widget that is the window on screen: the sub-window of an MDI child.
@@ -105,7 +113,16 @@ private:
     friend class Forms;
     friend class MdiFrame;
     void attachToFrame();
+    // The first showing: a window its code did not place opens in the middle
+    // of the frame (a top-level window over it), and the focus goes to the
+    // first control the Tab key reaches.
+    void firstShowing();
+    void focusFirstTabStop();
     Kind kind_;
+    bool placed_ = false;
+    bool shownOnce_ = false;
+    bool staysBehind_ = false;
+    bool holdsActivation_ = false;
     QList<MenuItem*> menus_;
     QPointer<QMdiSubWindow> sub_;
     bool borderless_ = false;
@@ -128,6 +145,8 @@ public:
 
 private:
     void childActivated(QMdiSubWindow* sub);
+    void keepBehind(QMdiSubWindow* sub);
+    bool eventFilter(QObject* watched, QEvent* e) override;
     QMdiArea* area_;
     QMenuBar* bar_;
     QPointer<Form> lastActive_;

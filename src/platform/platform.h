@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/logfile.h"
 #include "platform/numbers.h"

@@ -96,7 +96,8 @@ frmPricingForm::frmPricingForm() : Form(QStringLiteral("frmPricing"), Kind::TopL
 
     Label2 = new Label(this, QStringLiteral("Label2"), -1,
                        QStringLiteral("Type in the incremental change of the Up/Down arrows. (eg: .05 = 5 cents)"));
-    Label2->setGeometry(191, 530, 300, 36);
+    // Narrow enough that the example goes whole to the second line.
+    Label2->setGeometry(191, 530, 272, 36);
     Label2->setWordWrap(true);
     txtUDIncrement = new TextBox(this, QStringLiteral("txtUDIncrement"));
     txtUDIncrement->setGeometry(495, 538, 55, 20);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QMdiArea>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -84,12 +83,6 @@ void frmAboutForm::Form_Load() {
     setCaption(QStringLiteral("About ") + appTitle());
     lblVersion->setCaption(QStringLiteral("Version ") + versionText());
     lblTitle->setCaption(appTitle());
-    // In the middle of the frame's client area.
-    if (MdiFrame* frame = Forms::frame()) {
-        const QSize area = frame->area()->size();
-        outer()->move(qMax(0, (area.width() - outer()->width()) / 2),
-                      qMax(0, (area.height() - outer()->height()) / 2));
-    }
 }
 
 void frmAboutForm::cmdOK_Click() {

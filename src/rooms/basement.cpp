@@ -204,7 +204,9 @@ void frmBasementForm::buildFrames() {
     txtMiscExp = expense.amount;
     txtMiscDescript = expense.description;
     txtDaysBase = daysBlock(this, "txtDaysBase", {8130, 7710, 585}, {8775, 7725, 2595});
-    lblBasementTotal.set(0, totalLabel(this, "lblBasementTotal", 0, 45, 7560, 3000, 450));
+    // Higher and wider than drawn, to the window's bottom edge: the red
+    // 24-point total shows whole, up to ($1,000,000.00).
+    lblBasementTotal.set(0, totalLabel(this, "lblBasementTotal", 0, 45, 7500, 3600, 570));
 }
 
 void frmBasementForm::buildConstruction(Frame* frame) {

@@ -172,9 +172,9 @@ void frmBathForm::buildPage(int i) {
     row = 0;
     for (const Measured& m : moulding) {
         const int top = 570 + row++ * 780;
-        text(mould, QString::fromLatin1(m.caption), 120, top - 240, 1800);
+        text(mould, QString::fromLatin1(m.caption), 120, top - 225, 1800, 225);
         put(this->*m.length, i, box(mould, m.lengthName, 120, top, 750, QString::fromLatin1(m.lengthTip), i));
-        text(mould, QStringLiteral("Linear Ft"), 120, top + 330, 1000)->setAlignment(Qt::AlignCenter);
+        text(mould, QStringLiteral("Linear Ft"), 120, top + 330, 1000, 210)->setAlignment(Qt::AlignCenter);
         sign(mould, "x", 930, top + 30);
         put(this->*m.price, i, unitPrice(mould, m.priceName, 1110, top, i));
         put(this->*m.arrows, i, arrows(mould, m.arrowsName, 1815, top, kLinearTip, i));
@@ -275,12 +275,12 @@ void frmBathForm::buildPage(int i) {
     }
 
     // Below the frames: the miscellaneous expense, the days and the total.
-    const Expense expense = expenseBlock(page, {2505, 6450 + top0, 2200}, {4755, 6405 + top0, 1050},
-                                         {2505, 6720 + top0, 3315}, {2505, 6915 + top0, 3315}, i);
+    const Expense expense = expenseBlock(page, {2505, 6390 + top0, 2200}, {4755, 6345 + top0, 1050},
+                                         {2505, 6675 + top0, 3315}, {2505, 6915 + top0, 3315}, i);
     put(txtMiscExp, i, expense.amount);
     put(txtMiscDescript, i, expense.description);
     put(txtDays, i, daysBlock(page, "txtDays", {7815, 7515 + top0, 600}, {8475, 7545 + top0, 2400}, i));
-    (this->*kTotals[i]).set(0, totalLabel(page, kTotalNames[i], 0, 135, 7365 + top0, 5000, 510));
+    (this->*kTotals[i]).set(0, totalLabel(page, kTotalNames[i], 0, 135, 7320 + top0, 5000, 570));
 
     applyFonts(page);
 }

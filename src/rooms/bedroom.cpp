@@ -165,9 +165,10 @@ const SingleRoom& description() {
                  Term::Switches,   Term::Caulk,     Term::MiscExp};
         // A page is shorter than a single room's window by the row of tabs:
         // the lights share their frame with the fan, the total and the days
-        // move up.
+        // move up. The total is higher and wider than drawn, so that the red
+        // 24-point figure shows whole, up to ($1,000,000.00).
         r.places.lighting = {2040, 1845, 4740, 1185};
-        r.places.total = {45, 6780, 3000, 450};
+        r.places.total = {45, 6720, 3600, 570};
         r.places.days = {7830, 6900, 585, 270};
         r.places.daysCaption = {8475, 6915, 2595, 195};
         return r;

@@ -100,7 +100,7 @@ void frmKitchenForm::buildTopBand() {
     text(paint, QStringLiteral("Gallons"), 120, 250, 800);
     txtKitPaintSF = box(paint, "txtKitPaintSF", 120, 480, 800,
                         QStringLiteral("Manually enter the number of gallons needed for this room"));
-    text(paint, QStringLiteral("Cost / Gallon"), 1050, 250, 1100);
+    text(paint, QStringLiteral("Cost / Gallon"), 1050, 220, 1100);
     lblKitPaintCost = unitPrice(paint, "lblKitPaintCost", 1050, 480);
     UDKitPaint = arrows(paint, "UDKitPaint", 1760, 480, QStringLiteral("You can change the cost per gallon here"));
     txtKitPaintCost = box(paint, "txtKitPaintCost", 2200, 480, 1100);
@@ -225,7 +225,7 @@ void frmKitchenForm::buildMiddleBand() {
 
     Frame9 = frame(this, "Frame9", "Finishing Touch", 8800, 3050, 2570, 2800);
     const std::vector<FinishingRow> touches = finishingRows(
-        Frame9, {{1100, 250, 700}, 520, 430, 100, 1000, 1150, 550, 1750, 720},
+        Frame9, {{1100, 250, 700}, 520, 430, 100, 1050, 1150, 550, 1750, 720},
         {{"Outlet Covers", "txtKitNumOutletCovers", "txtKitTotalOutletCovers"},
          {"Outlets", "txtKitNumOutlets", "txtKitTotalOutlets"},
          {"Switch Plates", "txtKitNumSwitchPlates", "txtKitTotalSwitchPlates"},

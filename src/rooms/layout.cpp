@@ -65,7 +65,9 @@ QFont boldFont(const char* family, double points) {
 }
 
 void sign(QWidget* parent, const char* s, int left, int top) {
-    Label* l = text(parent, QString::fromLatin1(s), left, top, 150);
+    // A little wider than the 150 twips between the boxes, on both sides,
+    // so that the widest sign ("@") fits.
+    Label* l = text(parent, QString::fromLatin1(s), left - 15, top, 180);
     l->setFont(boldFont("Tahoma", 8.25));
     l->setAlignment(Qt::AlignCenter);
 }

@@ -16,13 +16,9 @@ const QString kZero = QStringLiteral("0");
 // Texts that no test guards count as nothing rather than stopping a sum.
 double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
 
-// Puts "0" in place of a text the box cannot keep. The caret goes after it,
-// so that what the user goes on typing follows the 0 instead of preceding it
-// ("$" then "1,250" reads 1250, not 12500).
-void zero(TextBox* box) {
-    box->setText(kZero);
-    box->setCursorPosition(int(box->text().size()));
-}
+// Puts "0" in place of a text the box cannot keep, selected, so that what
+// the user goes on typing replaces it ("$" then "1,250" reads 1250).
+void zero(TextBox* box) { box->setTextSelected(kZero); }
 } // namespace
 
 void RoomLines::refuse(TextBox* box) {

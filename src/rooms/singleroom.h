@@ -162,7 +162,9 @@ struct SingleRoomPlaces {
     Rect miscExp{5745, 5055, 1065, 270};
     Rect descriptCaption{3495, 5370, 3300, 225};
     Rect descript{3495, 5580, 3315, 270};
-    Rect total{45, 7560, 3000, 450};
+    // Higher and wider than drawn, to the window's bottom edge: the red
+    // 24-point total shows whole, up to ($1,000,000.00).
+    Rect total{45, 7500, 3600, 570};
     Rect days{8130, 7710, 585, 270};
     Rect daysCaption{8775, 7725, 2595, 195};
 };

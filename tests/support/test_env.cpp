@@ -14,6 +14,8 @@ TestEnv::TestEnv() {
     qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(false);
     setProgramFolder(program_.path());
+    // The windows are measured in the faces the program maps at start-up.
+    mapDesignFonts();
     setUi(&ui);
     setEndHook([] {});
     wipe();
