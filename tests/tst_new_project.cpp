@@ -20,9 +20,15 @@ namespace {
 
 using A = PriceArray;
 
-QString textOf(const char* window, const char* name, int index = -1) { return text(ref(window, name, index)); }
-void put(const char* window, const char* name, const QString& t, int index = -1) { setText(ref(window, name, index), t); }
-void tick(const char* window, const char* name, int index = -1) { setValue(ref(window, name, index), 1); }
+QString textOf(const char* window, const char* name, int index = -1) {
+    return text(ref(window, name, index));
+}
+void put(const char* window, const char* name, const QString& t, int index = -1) {
+    setText(ref(window, name, index), t);
+}
+void tick(const char* window, const char* name, int index = -1) {
+    setValue(ref(window, name, index), 1);
+}
 
 // The texts every written control ends with: the last value the tables
 // write, unless the hand-over writes it again afterwards.
@@ -32,7 +38,8 @@ QMap<QString, QString> writtenEndTexts() {
         for (const project::ResetStep& step : section.steps)
             for (const project::ResetCell& cell : step.cells)
                 for (int i = step.first; i <= step.last; ++i) {
-                    const ControlRef r{QString::fromLatin1(section.window), QString::fromLatin1(cell.name), i};
+                    const ControlRef r{QString::fromLatin1(section.window), QString::fromLatin1(cell.name),
+                                       i};
                     out.insert(r.path(), cell.prop == Prop::Value ? QString::number(cell.value.toInt())
                                                                   : cell.value.toString());
                 }
@@ -80,11 +87,13 @@ void fillKitchen() {
     setValue(ref(w, "optKitCounter", 0), -1);
     setValue(ref(w, "optKitFloor", 1), -1);
     setValue(ref(w, "optCabinets", 0), -1);
-    for (const char* n : {"txtKitFloorSF", "txtKitCabDoor", "txtKitCabDrawer", "txtKitPaintSF", "txtKitBaseboardLF",
-                          "txtKitCrownLF", "txtKitChairLF", "txtNumKitLights", "txtDays"})
+    for (const char* n :
+         {"txtKitFloorSF", "txtKitCabDoor", "txtKitCabDrawer", "txtKitPaintSF", "txtKitBaseboardLF",
+          "txtKitCrownLF", "txtKitChairLF", "txtNumKitLights", "txtDays"})
         put(w, n, QStringLiteral("12"));
-    for (const char* n : {"chkKitSink", "chkKitFaucet", "chkMicrowave", "chkOven", "chkDishWasher", "chkFridge",
-                          "chkKitLight", "chkHood", "chkAddCabinets", "chkKitPaintDoors", "chkKitRemWallpaper"})
+    for (const char* n :
+         {"chkKitSink", "chkKitFaucet", "chkMicrowave", "chkOven", "chkDishWasher", "chkFridge",
+          "chkKitLight", "chkHood", "chkAddCabinets", "chkKitPaintDoors", "chkKitRemWallpaper"})
         tick(w, n);
     for (int i = 0; i < 4; ++i) {
         put(w, "txtKitWindowCost", QStringLiteral("300"), i);
@@ -100,8 +109,8 @@ void fillKitchen() {
 void fillBathrooms() {
     const char* w = "frmBath";
     for (int b = 0; b < 4; ++b) {
-        for (const char* n : {"chkToilet", "chkVanity", "chkMedCab", "chkBathDoor", "chkBathLight", "chkBathPaintDoors",
-                              "chkSink"})
+        for (const char* n : {"chkToilet", "chkVanity", "chkMedCab", "chkBathDoor", "chkBathLight",
+                              "chkBathPaintDoors", "chkSink"})
             tick(w, n, b);
         for (const char* n : {"txtBathFloorSF", "txtBathPaintSF", "txtBathBaseboardLF", "txtNumBathDoors",
                               "txtNumBathLights", "txtDays", "txtBathNumOutlets"})
@@ -116,7 +125,6 @@ void fillBathrooms() {
     setValue(ref(w, "optBath2Floor", 2), -1);
 }
 
-
 // The controls whose end text after New differs from what the tables write,
 // because a handler the reset sets off writes them again.
 QMap<QString, QString> handlerEndTexts(bool filled) {
@@ -126,6 +134,14 @@ QMap<QString, QString> handlerEndTexts(bool filled) {
         {"frmMisc.txtRoomAdditionTotal", "0.00"},
         // The incentive's gate keeps "0" while its tick is clear.
         {"frmMisc.txtPoolTable", "0"},
+        // So do the basement's construction rows.
+        {"frmBasement.txtBedroomBaseCost", "0"},
+        {"frmBasement.txtBathroomBaseCost", "0"},
+        {"frmBasement.txtHalfBathroomBaseCost", "0"},
+        {"frmBasement.txtWallsBaseCost", "0"},
+        {"frmBasement.txtTheaterRoom", "0"},
+        {"frmBasement.txtExercise", "0"},
+        {"frmBasement.txtWetBar", "0"},
     };
     // The planters mix and the ties: their amounts follow the area and count
     // only when these change.
@@ -139,9 +155,10 @@ QMap<QString, QString> handlerEndTexts(bool filled) {
             out.insert(QStringLiteral("frmBath.txtBathPaintDoors(%1)").arg(b), "0.00");
         for (int r = 0; r < 6; ++r)
             out.insert(QStringLiteral("frmBedroom.txtBRPaintDoors(%1)").arg(r), "0.00");
-        for (const char* w : {"frmLivingRoom.txtLRPaintDoors", "frmDining.txtDiningPaintDoors", "frmDen.txtDenPaintDoors",
-                              "frmLivingRoom.txtLRRemWallpaper", "frmDining.txtDiningRemWallpaper",
-                              "frmDen.txtDenRemWallpaper"})
+        for (const char* w :
+             {"frmLivingRoom.txtLRPaintDoors", "frmDining.txtDiningPaintDoors", "frmDen.txtDenPaintDoors",
+              "frmLivingRoom.txtLRRemWallpaper", "frmDining.txtDiningRemWallpaper",
+              "frmDen.txtDenRemWallpaper", "frmRecRoom.txtRecPaintDoors", "frmRecRoom.txtRecRemWallpaper"})
             out.insert(QString::fromLatin1(w), "0.00");
         // The commission percent changed back to 6: cost to sell is the plain 0.
         out.insert("Form1.txtSaleCost", "0");
@@ -186,11 +203,11 @@ QStringList nonZeroTotals() {
     return out;
 }
 
-void fillSingleRoom(const char* w, const QString& p, const char* paintDoors) {
+void fillSingleRoom(const char* w, const QString& p) {
     auto n = [&p](const char* pattern) { return QString::fromLatin1(pattern).arg(p).toLatin1(); };
     setValue(ref(w, n("opt%1Floor").constData(), 1), -1);
-    for (const char* pattern : {"txt%1FloorSF", "txt%1PaintSF", "txt%1BaseboardLF", "txt%1CrownLF", "txt%1ChairLF",
-                                "txtNum%1Doors", "txtNum%1Lights", "txt%1NumOutlets"})
+    for (const char* pattern : {"txt%1FloorSF", "txt%1PaintSF", "txt%1BaseboardLF", "txt%1CrownLF",
+                                "txt%1ChairLF", "txtNum%1Doors", "txtNum%1Lights", "txt%1NumOutlets"})
         put(w, n(pattern).constData(), QStringLiteral("6"));
     for (const char* pattern : {"chk%1Door", "chk%1Light", "chk%1PaintDoors", "chk%1RemWallpaper"})
         tick(w, n(pattern).constData());
@@ -198,7 +215,6 @@ void fillSingleRoom(const char* w, const QString& p, const char* paintDoors) {
     put(w, "txtMiscExp", QStringLiteral("35"));
     put(w, n("txt%1WindowCost").constData(), QStringLiteral("310"), 2);
     put(w, n("txtTotal%1Caulk").constData(), QStringLiteral("8")); // beside a count of "0"
-    (void)paintDoors;
 }
 
 void fillBedrooms() {
@@ -206,8 +222,8 @@ void fillBedrooms() {
     for (int r = 0; r < 6; ++r) {
         for (const char* n : {"chkBRDoor", "chkBRLight", "chkBRCeilingFan", "chkBRPaintDoors"})
             tick(w, n, r);
-        for (const char* n : {"txtBRFloorSF", "txtBRPaintSF", "txtBRBaseboardLF", "txtNumBRDoors", "txtBRNumOutlets",
-                              "txtDays"})
+        for (const char* n : {"txtBRFloorSF", "txtBRPaintSF", "txtBRBaseboardLF", "txtNumBRDoors",
+                              "txtBRNumOutlets", "txtDays"})
             put(w, n, QStringLiteral("5"), r);
         put(w, "txtMiscExp", QStringLiteral("15"), r);
     }
@@ -218,11 +234,12 @@ void fillBedrooms() {
 
 void fillExterior() {
     const char* w = "frmExterior";
-    for (const char* n : {"chkExtPlants", "chkExtDeck", "chkSprinkler", "chkExtRoof", "chkMulch", "chkPlantersMix",
-                          "chkLandscapeTies", "chkRetainWall", "chkStucco", "chkGutterGuards"})
+    for (const char* n :
+         {"chkExtPlants", "chkExtDeck", "chkSprinkler", "chkExtRoof", "chkMulch", "chkPlantersMix",
+          "chkLandscapeTies", "chkRetainWall", "chkStucco", "chkGutterGuards"})
         tick(w, n);
-    for (const char* n : {"txtNumExtPlants", "txtSFExtDeck", "txtExtSodSF", "txtMulchSF", "txtNumLandscapeTies",
-                          "txtExtPaintSF", "txtNumSiding", "txtDays"})
+    for (const char* n : {"txtNumExtPlants", "txtSFExtDeck", "txtExtSodSF", "txtMulchSF",
+                          "txtNumLandscapeTies", "txtExtPaintSF", "txtNumSiding", "txtDays"})
         put(w, n, QStringLiteral("30"));
     setValue(ref(w, "optGarageDoor", 1), -1);
     tick(w, "chkCustomGarage");
@@ -230,8 +247,9 @@ void fillExterior() {
 
 void fillMisc() {
     const char* w = "frmMisc";
-    for (const char* n : {"chkFrontDoor", "chkWashMachine", "chkCleanCarpet", "chkPermits", "chkLawFee", "chkDrywall",
-                          "chkInteriorWall", "chkRoomAddition", "chkJoistRepair", "chkPoolTable", "chkRaiseHouse"})
+    for (const char* n :
+         {"chkFrontDoor", "chkWashMachine", "chkCleanCarpet", "chkPermits", "chkLawFee", "chkDrywall",
+          "chkInteriorWall", "chkRoomAddition", "chkJoistRepair", "chkPoolTable", "chkRaiseHouse"})
         tick(w, n);
     put(w, "txtNumSheetsDrywall", QStringLiteral("20"));
     put(w, "txtLFInteriorWall", QStringLiteral("16"));
@@ -244,14 +262,35 @@ void fillMisc() {
     put(w, "txtMiscExp", QStringLiteral("100"));
 }
 
+void fillBasement() {
+    const char* w = "frmBasement";
+    setValue(ref(w, "optBaseFloor", 1), -1);
+    for (const char* n : {"chkBaseDoor", "chkBaseLight", "chkFireplaceBase", "chkBedroomBase",
+                          "chkFullBathBase", "chkWallsBase", "chkTheaterRoom", "chkWetBar"})
+        tick(w, n);
+    for (const char* n : {"txtBaseFloorSF", "txtBasePaintSF", "txtBaseBaseboardLF", "txtBaseCrownLF",
+                          "txtNumBaseDoors", "txtNumBaseLights", "txtBaseNumOutlets", "txtDaysBase"})
+        put(w, n, QStringLiteral("7"));
+    put(w, "txtNumBRBase", QStringLiteral("2"));
+    put(w, "txtNumFullBath", QStringLiteral("1"));
+    put(w, "txtBaseWindowCost", QStringLiteral("180"), 1);
+    put(w, "txtBaseWindowBlindsCost", QStringLiteral("30"), 3);
+    put(w, "txtTotalBaseCaulk", QStringLiteral("6")); // beside a count of "0"
+    put(w, "txtMiscExp", QStringLiteral("75"));
+    put(w, "txtMiscDescript", QStringLiteral("Sump pump"));
+}
+
 void fillEverything() {
     fillMainWindow();
     fillKitchen();
     fillBathrooms();
     fillBedrooms();
-    fillSingleRoom("frmDen", QStringLiteral("Den"), "txtDenPaintDoors");
-    fillSingleRoom("frmDining", QStringLiteral("DR"), "txtDiningPaintDoors");
-    fillSingleRoom("frmLivingRoom", QStringLiteral("LR"), "txtLRPaintDoors");
+    fillSingleRoom("frmDen", QStringLiteral("Den"));
+    fillSingleRoom("frmDining", QStringLiteral("DR"));
+    fillSingleRoom("frmLivingRoom", QStringLiteral("LR"));
+    fillSingleRoom("frmRecRoom", QStringLiteral("Rec"));
+    tick("frmRecRoom", "chkRecFirplaceInsert");
+    fillBasement();
     fillMisc();
     fillExterior();
 }
@@ -260,7 +299,7 @@ void fillEverything() {
 
 class NewProjectTest : public test::ProgramTest {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
 
     // Every control the reset names exists, on every window.
     void everyTableNamesRealControls() {
@@ -290,7 +329,8 @@ private Q_SLOTS:
         const QStringList totals = nonZeroTotals();
         QVERIFY2(totals.isEmpty(), qPrintable(totals.join(QLatin1Char(' '))));
         QVERIFY(env().ui.messages().isEmpty());
-        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays + vars().BedroomDays,
+        QCOMPARE(vars().KitchenDays + vars().BathDays + vars().LivingRoomDays + vars().MiscDays +
+                     vars().BedroomDays,
                  0.0);
         QCOMPARE(vars().GarageDoorPrice, 0.0);
         QCOMPARE(Form1().caption(), QStringLiteral("rarizarez"));
@@ -308,9 +348,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("commission");
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("saleCost");
-        QTest::newRow("commission off, percent 6") << false << "6" << "$0.00";
-        QTest::newRow("commission on, percent 6") << true << "6" << "$0.00";
-        QTest::newRow("commission on, percent 5") << true << "5" << "0";
+        QTest::newRow("commission off, percent 6") << false << "6"
+                                                   << "$0.00";
+        QTest::newRow("commission on, percent 6") << true << "6"
+                                                  << "$0.00";
+        QTest::newRow("commission on, percent 5") << true << "5"
+                                                  << "0";
     }
     void mainWindowSection() {
         QFETCH(bool, commission);
@@ -395,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(Form1().txtTotalDays->text(), QStringLiteral("0"));
     }
 
-private:
+  private:
     static void setPriceAndClose() {
         priceList().setText(A::Global, 5, QStringLiteral("31.5"));
         priceList().setText(A::Global, 0, QStringLiteral("9.99"));
