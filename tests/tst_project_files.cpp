@@ -608,14 +608,23 @@ class ProjectFilesTest : public test::ProgramTest {
     void newAsksToSaveFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("file");
-        QTest::newRow("no") << int(vbNo) << QString();
-        QTest::newRow("yes, saved") << int(vbYes) << "new.rr";
-        QTest::newRow("yes, dialog cancelled") << int(vbYes) << "";
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("no") << int(vbNo) << QString() << false;
+        QTest::newRow("yes, saved") << int(vbYes) << "new.rr" << true;
+        QTest::newRow("yes, dialog cancelled") << int(vbYes) << "" << false;
+        QTest::newRow("yes, save fails") << int(vbYes) << "no such folder/new.rr" << false;
     }
+    // New asks every time; a project the user wants saved but that is not
+    // saved (the dialog cancelled, the file not written) is kept as it is.
     void newAsksToSaveFirst() {
         QFETCH(int, answer);
         QFETCH(QString, file);
+        QFETCH(bool, saved);
         const QString path = file.isEmpty() ? QString() : dir_.filePath(file);
+        type(f().txtAddress, QStringLiteral("12 Elm"));
+        leave();
+        const QString caption = f().caption();
+        env().ui.clear();
         env().ui.answerMsgBox(answer);
         if (answer == vbYes)
             env().ui.answerFile(path);
@@ -625,10 +634,16 @@ class ProjectFilesTest : public test::ProgramTest {
         QCOMPARE(asked.text, QStringLiteral("Do you want to save the current project?"));
         QCOMPARE(asked.title, QStringLiteral("Save Project?"));
         QCOMPARE(asked.style, 292);
-        QCOMPARE(env().ui.shown.size(), answer == vbYes ? 2 : 1);
-        QCOMPARE(vars().ProjectFileName, path);
-        if (!path.isEmpty())
-            QCOMPARE(test::fileBytes(path).size(), project::kRecordSize);
+        // The question, the file dialog, and the failure's message.
+        QCOMPARE(env().ui.shown.size(), answer == vbNo ? 1 : (path.isEmpty() || saved) ? 2 : 3);
+        if (saved)
+            QCOMPARE(test::fileBytes(path).mid(20, 6), QByteArray("12 Elm"));
+        else if (!path.isEmpty())
+            QVERIFY(!QFileInfo::exists(path));
+        const bool reset = answer == vbNo || saved;
+        QCOMPARE(f().txtAddress->text(), reset ? QStringLiteral("Address") : QStringLiteral("12 Elm"));
+        QCOMPARE(f().caption(), reset ? QStringLiteral("rarizarez") : caption);
+        QCOMPARE(vars().ProjectFileName, QString());
     }
 
     void dialogsStartInTheDataFilesFolder() {

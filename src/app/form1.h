@@ -22,6 +22,9 @@ public:
     void SetVariables();
     // Writes every first-run value of the settings store.
     void LoadRegistry();
+    // Puts the main window and every room window back to an empty project
+    // and applies the price list again.
+    void NewFile();
 
     // Menu handlers.
     void m10_Click();

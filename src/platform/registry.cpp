@@ -144,6 +144,23 @@ void set(const ControlRef& ref, Prop prop, const QVariant& value) {
     unsupported();
 }
 
+void setQuietly(const ControlRef& ref, Prop prop, const QVariant& value) {
+    QObject* o = resolve(ref);
+    if (prop == Prop::Text) {
+        if (auto* b = qobject_cast<TextBox*>(o))
+            return b->setDesignText(value.toString());
+        if (auto* l = qobject_cast<Label*>(o))
+            return l->setDesignCaption(value.toString());
+    } else if (prop == Prop::Value) {
+        if (auto* c = qobject_cast<CheckBox*>(o))
+            return c->setDesignValue(value.toInt());
+        if (auto* r = qobject_cast<OptionButton*>(o))
+            return r->setDesignValue(value.toInt() != 0);
+    }
+    // Everything else runs no handler anyway.
+    set(ref, prop, value);
+}
+
 QString text(const ControlRef& ref) { return textOf(resolve(ref)); }
 void setText(const ControlRef& ref, const QString& text) { setTextOf(resolve(ref), text); }
 int value(const ControlRef& ref) { return valueOf(resolve(ref)); }

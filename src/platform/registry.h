@@ -58,6 +58,8 @@ QVariant get(const ControlRef& ref, Prop prop);
 // Raises error 380 for a value the control can't take and 438 for a
 // property it does not have.
 void set(const ControlRef& ref, Prop prop, const QVariant& value);
+// Writes a text, caption or value as a design value: no handler runs.
+void setQuietly(const ControlRef& ref, Prop prop, const QVariant& value);
 
 QString text(const ControlRef& ref);
 void setText(const ControlRef& ref, const QString& text);

@@ -1,6 +1,7 @@
 // The File menu's project commands: New, Open, Save and Save As, the save and
 // open of the record, the loading display and the log blocks they write.
 #include "app/form1.h"
+#include "rooms/kitchen.h"
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "project/projectfile.h"
@@ -74,6 +75,10 @@ void Form1Form::mNew_Click() {
     // A project whose save was cancelled or failed is kept as it is.
     if (answer == vbYes && !saveProject(false))
         return;
+    NewFile();
+    vars().ProjectFileName.clear();
+    setCaption(QStringLiteral("rarizarez"));
+    frmKitchen().optKitCounter[5]->setValue(true);
 }
 
 void Form1Form::mSave_Click() {
