@@ -17,7 +17,8 @@ const QString kCents = QStringLiteral("0.00");
 const QString kDescription = QStringLiteral("Enter Description");
 
 // ---------------------------------------------------------------- step makers
-ResetStep texts(std::initializer_list<const char*> names, const QString& value, int first = -1, int last = -1) {
+ResetStep texts(std::initializer_list<const char*> names, const QString& value, int first = -1,
+                int last = -1) {
     ResetStep s;
     for (const char* n : names)
         s.cells.push_back({n, Prop::Text, value});
@@ -25,7 +26,9 @@ ResetStep texts(std::initializer_list<const char*> names, const QString& value, 
     s.last = last;
     return s;
 }
-ResetStep text(const char* name, const QString& value) { return texts({name}, value); }
+ResetStep text(const char* name, const QString& value) {
+    return texts({name}, value);
+}
 ResetStep values(std::initializer_list<const char*> names, int value, int first = -1, int last = -1) {
     ResetStep s;
     for (const char* n : names)
@@ -34,9 +37,13 @@ ResetStep values(std::initializer_list<const char*> names, int value, int first 
     s.last = last;
     return s;
 }
-ResetStep untick(const char* name) { return values({name}, 0); }
+ResetStep untick(const char* name) {
+    return values({name}, 0);
+}
 // Option buttons cleared: clearing runs nothing.
-ResetStep clear(const char* name, int first, int last) { return values({name}, 0, first, last); }
+ResetStep clear(const char* name, int first, int last) {
+    return values({name}, 0, first, last);
+}
 ResetStep act(std::function<void()> action) {
     ResetStep s;
     s.action = std::move(action);
@@ -83,7 +90,8 @@ ResetSection mainWindow() {
     auto& t = s.steps;
     t.push_back(act([] { vars().PicturePath.clear(); }));
     t.push_back(text("txtAddress", QStringLiteral("Address")));
-    t.push_back(texts({"txtClosingCost", "txtSaleCost", "txtMarketValue", "txtPurchase", "txtMortgagePayment"}, kMoney));
+    t.push_back(texts(
+        {"txtClosingCost", "txtSaleCost", "txtMarketValue", "txtPurchase", "txtMortgagePayment"}, kMoney));
     t.push_back(untick("chkUsePercentage"));
     t.push_back(text("txtPercent", QStringLiteral("6")));
     t.push_back(act([] {
@@ -107,8 +115,8 @@ ResetSection mainWindow() {
     t.push_back(text("txtHOIns", kMoney));
     // An emptied tax value is no refused number: the reset leaves it empty
     // without the message, and the figure derived from it with it.
-    t.push_back(texts({"txtSubdiv", "txtYB", "txtType", "txtTSF", "txtHSF", "txtFSF", "txt1st", "txt2nd", "txtBase",
-                       "txtExtra", "txtGarage", "txtLand", "txtLastSale", "txtLastSaleAmt"},
+    t.push_back(texts({"txtSubdiv", "txtYB", "txtType", "txtTSF", "txtHSF", "txtFSF", "txt1st", "txt2nd",
+                       "txtBase", "txtExtra", "txtGarage", "txtLand", "txtLastSale", "txtLastSaleAmt"},
                       QString()));
     ResetStep taxValue;
     taxValue.cells = {{"txtTaxValue", Prop::Text, QString(), true}, {"txtTaxValue20", Prop::Text, QString()}};
@@ -134,20 +142,22 @@ ResetSection mainWindow() {
 ResetSection bathrooms() {
     ResetSection s{"frmBath", {}};
     auto& t = s.steps;
-    t.push_back(values({"chkToilet", "chkVanityTop", "chkVanity", "chkTub", "chkShower", "chkSinkFaucet", "chkTubFaucet",
-                        "chkShowerHead", "chkTowelRack", "chkMirror", "chkMedCab"},
+    t.push_back(values({"chkToilet", "chkVanityTop", "chkVanity", "chkTub", "chkShower", "chkSinkFaucet",
+                        "chkTubFaucet", "chkShowerHead", "chkTowelRack", "chkMirror", "chkMedCab"},
                        0, 0, 3));
     // An amount typed into an item's box without its tick goes as well.
-    t.push_back(texts({"txtToiletCost", "txtVanityTopCost", "txtVanityCost", "txtTubCost", "txtShowerCost",
-                       "txtSinkFaucet", "txtTubFaucet", "txtShowerHead", "txtTowelRack", "txtMirror", "txtMedCab"},
-                      kMoney, 0, 3));
+    t.push_back(
+        texts({"txtToiletCost", "txtVanityTopCost", "txtVanityCost", "txtTubCost", "txtShowerCost",
+               "txtSinkFaucet", "txtTubFaucet", "txtShowerHead", "txtTowelRack", "txtMirror", "txtMedCab"},
+              kMoney, 0, 3));
     t.push_back(texts({"txtBathWindowCost", "txtBathWindowBlindsCost"}, kMoney, 0, 7));
     for (const char* options : {"optBathFloor", "optBath2Floor", "optBath3Floor", "optBath4Floor"})
         t.push_back(clear(options, 0, 3));
     t.push_back(texts({"txtBathFloorSF"}, kZero, 0, 3));
     t.push_back(texts({"txtBathFloorCost"}, kCents, 0, 3));
     for (auto [length, price] : {std::pair{"txtBathBaseboardLF", "lblBathBaseboardCost"},
-                                 {"txtBathCrownLF", "lblBathCrownCost"}, {"txtBathChairLF", "lblBathChairCost"}}) {
+                                 {"txtBathCrownLF", "lblBathCrownCost"},
+                                 {"txtBathChairLF", "lblBathChairCost"}}) {
         t.push_back(texts({length}, kZero, 0, 3));
         t.push_back(texts({price}, kCents, 0, 3));
     }
@@ -169,7 +179,8 @@ ResetSection bathrooms() {
     t.push_back(texts({"txtMiscExp"}, kZero, 0, 3));
     t.push_back(texts({"txtMiscDescript"}, kDescription, 0, 3));
     for (auto [box, check] : {std::pair{"txtBathPaintDoors", "chkBathPaintDoors"},
-                              {"txtBathRemWallpaper", "chkBathRemWallpaper"}, {"txtSink", "chkSink"}}) {
+                              {"txtBathRemWallpaper", "chkBathRemWallpaper"},
+                              {"txtSink", "chkSink"}}) {
         t.push_back(texts({box}, kMoney, 0, 3));
         t.push_back(values({check}, 0, 0, 3));
     }
@@ -189,7 +200,8 @@ ResetSection bedrooms() {
     t.push_back(texts({"txtBRPaintSF"}, kZero, 0, 5));
     t.push_back(texts({"lblBRPaintCost"}, kCents, 0, 5));
     for (auto [length, price] : {std::pair{"txtBRBaseboardLF", "lblBRBaseboardCost"},
-                                 {"txtBRCrownLF", "lblBRCrownCost"}, {"txtBRChairLF", "lblBRChairCost"}}) {
+                                 {"txtBRCrownLF", "lblBRCrownCost"},
+                                 {"txtBRChairLF", "lblBRChairCost"}}) {
         t.push_back(texts({length}, kZero, 0, 5));
         t.push_back(texts({price}, kMoney, 0, 5));
     }
@@ -217,11 +229,12 @@ ResetSection bedrooms() {
     return s;
 }
 
-// The den, the dining room and the living room share one order; the den
-// adds its fireplace, and each spells a few names its own way.
+// The den, the recreation room, the dining room and the living room share
+// one order; the den and the recreation room add their fireplace, and each
+// spells a few names its own way.
 struct SingleRoomReset {
     const char* window;
-    const char* prefix; // "Den", "DR", "LR"
+    const char* prefix;       // "Den", "Rec", "DR", "LR"
     const char* floorCaption; // the floor price label's zero text
     double Variables::*floorPrice;
     const char* paintDoors;
@@ -277,43 +290,6 @@ ResetSection singleRoom(const SingleRoomReset& r) {
     return s;
 }
 
-ResetSection recRoom() {
-    ResetSection s{"frmRecRoom", {}};
-    auto& t = s.steps;
-    t.push_back(text("txtDays", kZero));
-    t.push_back(clear("optRecFloor", 0, 3));
-    t.push_back(act([] { vars().RecFloorPrice = 0; }));
-    t.push_back(text("txtRecFloorSF", kZero));
-    t.push_back(text("lblRecFloorCost", kMoney));
-    t.push_back(texts({"txtRecWindowCost", "txtRecWindowBlindsCost"}, kMoney, 0, 3));
-    t.push_back(text("txtRecPaintSF", kZero));
-    t.push_back(text("lblRecPaintCost", kCents));
-    append(t, tickThen("chkRecFirplaceInsert", "txtRecFireplace", kMoney));
-    append(t, tickThen("chkRecFirplaceMantle", "txtRecFireplaceMantle", kMoney));
-    append(t, tickThen("chkRecFirplaceSurround", "txtRecFireplaceSurround", kMoney));
-    for (auto [length, price] : {std::pair{"txtRecBaseboardLF", "lblRecBaseboardCost"},
-                                 {"txtRecCrownLF", "lblRecCrownCost"}, {"txtRecChairLF", "lblRecChairCost"}}) {
-        t.push_back(text(length, kZero));
-        t.push_back(text(price, kCents));
-    }
-    t.push_back(untick("chkRecDoor"));
-    t.push_back(text("txtNumRecDoors", kZero));
-    t.push_back(text("txtRecDoorCost", kMoney));
-    t.push_back(untick("chkRecLight"));
-    t.push_back(text("txtNumRecLights", kZero));
-    t.push_back(text("txtRecLightCost", kMoney));
-    append(t, finishing({{"txtRecNumOutletCovers", "txtRecTotalOutletCovers"},
-                         {"txtRecNumOutlets", "txtRecTotalOutlets"},
-                         {"txtRecNumSwitches", "txtRecTotalSwitches"},
-                         {"txtRecNumSwitchPlates", "txtRecTotalSwitchPlates"},
-                         {"txtNumRecCaulk", "txtTotalRecCaulk"}}));
-    t.push_back(text("txtMiscExp", kZero));
-    t.push_back(text("txtMiscDescript", kDescription));
-    append(t, amountThen("txtRecPaintDoors", kMoney, "chkRecPaintDoors"));
-    append(t, amountThen("txtRecRemWallpaper", kMoney, "chkRecRemWallpaper"));
-    return s;
-}
-
 ResetSection exterior() {
     ResetSection s{"frmExterior", {}};
     auto& t = s.steps;
@@ -341,9 +317,12 @@ ResetSection exterior() {
     t.push_back(untick("chkExtFence"));
     t.push_back(text("txtLFExtFence", kZero));
     t.push_back(text("txtExtFenceCost", kMoney));
-    for (auto [check, box] : {std::pair{"chkExtFenceGate", "txtFenceGateCost"}, {"chkExtRoof", "txtRoofCost"},
-                              {"chkExtCleanUp", "txtCleanUpCost"}, {"chkExtExcavating", "txtExcavatingCost"},
-                              {"chkExtPavement", "txtPavementCost"}, {"chkGarbageBin", "txtGarbageBinCost"}})
+    for (auto [check, box] : {std::pair{"chkExtFenceGate", "txtFenceGateCost"},
+                              {"chkExtRoof", "txtRoofCost"},
+                              {"chkExtCleanUp", "txtCleanUpCost"},
+                              {"chkExtExcavating", "txtExcavatingCost"},
+                              {"chkExtPavement", "txtPavementCost"},
+                              {"chkGarbageBin", "txtGarbageBinCost"}})
         append(t, tickThen(check, box, kMoney));
     t.push_back(text("txtExtPaintSF", kZero));
     t.push_back(text("lblExtPaintCost", kMoney));
@@ -383,15 +362,21 @@ ResetSection miscellaneous() {
     // The tools' ticks go before their amounts, so no rental price is left ticked.
     t.push_back(values({"chkToolRent"}, 0, 0, 30));
     t.push_back(texts({"txtToolRent"}, kZero, 0, 30));
-    for (auto [check, box] : {std::pair{"chkGasPressureTest", "txtGasPressureTest"}, {"chkDewinterize", "txtDewinterize"},
-                              {"chkHomeInspection", "txtHomeInspection"}, {"chkReplumb", "txtReplumb"}})
+    for (auto [check, box] : {std::pair{"chkGasPressureTest", "txtGasPressureTest"},
+                              {"chkDewinterize", "txtDewinterize"},
+                              {"chkHomeInspection", "txtHomeInspection"},
+                              {"chkReplumb", "txtReplumb"}})
         append(t, tickThen(check, box, kZero));
-    for (auto [check, box] :
-         {std::pair{"chkFrontDoor", "txtMiscFrontDoorCost"}, {"chkGlassDoor", "txtGlassDoorCost"},
-          {"chkScreenDoor", "txtScreenDoorCost"}, {"chkSlidingDoor", "txtSlidingDoorCost"},
-          {"chkFrenchDoor", "txtFrenchDoorCost"}, {"chkRearDoor", "txtRearDoorCost"},
-          {"chkDoggieDoor", "txtDoggieDoorCost"}, {"chkRemovePopcorn", "txtRemovePopcornCost"},
-          {"chkRailing", "txtRailingCost"}, {"chkHandRails", "txtHandRailCost"}})
+    for (auto [check, box] : {std::pair{"chkFrontDoor", "txtMiscFrontDoorCost"},
+                              {"chkGlassDoor", "txtGlassDoorCost"},
+                              {"chkScreenDoor", "txtScreenDoorCost"},
+                              {"chkSlidingDoor", "txtSlidingDoorCost"},
+                              {"chkFrenchDoor", "txtFrenchDoorCost"},
+                              {"chkRearDoor", "txtRearDoorCost"},
+                              {"chkDoggieDoor", "txtDoggieDoorCost"},
+                              {"chkRemovePopcorn", "txtRemovePopcornCost"},
+                              {"chkRailing", "txtRailingCost"},
+                              {"chkHandRails", "txtHandRailCost"}})
         append(t, tickThen(check, box, kMoney));
     t.push_back(untick("chkDrywall"));
     t.push_back(text("txtNumSheetsDrywall", kZero));
@@ -401,21 +386,35 @@ ResetSection miscellaneous() {
     t.push_back(text("txtInteriorWallCost", kMoney));
     t.push_back(untick("chkRoomAddition"));
     t.push_back(text("txtRoomAdditionTotal", kZero));
-    for (auto [check, box] : {std::pair{"chkWashMachine", "txtWashMachineCost"}, {"chkDryer", "txtDryerCost"},
-                              {"chkWaterHeater", "txtWaterHeaterCost"}, {"chkFurnace", "txtFurnaceCost"},
+    for (auto [check, box] : {std::pair{"chkWashMachine", "txtWashMachineCost"},
+                              {"chkDryer", "txtDryerCost"},
+                              {"chkWaterHeater", "txtWaterHeaterCost"},
+                              {"chkFurnace", "txtFurnaceCost"},
                               {"chkAC", "txtACCost"}})
         append(t, tickThen(check, box, kMoney));
-    for (auto [box, check] : {std::pair{"txtCleanCarpet", "chkCleanCarpet"}, {"txtDoorKnobs", "chkDoorKnobs"},
-                              {"txtDoorBell", "chkDoorBell"}, {"txtDisposal", "chkDisposal"},
-                              {"txtGasFireplace", "chkGasFireplace"}, {"txtThermostat", "chkThermostat"},
+    for (auto [box, check] : {std::pair{"txtCleanCarpet", "chkCleanCarpet"},
+                              {"txtDoorKnobs", "chkDoorKnobs"},
+                              {"txtDoorBell", "chkDoorBell"},
+                              {"txtDisposal", "chkDisposal"},
+                              {"txtGasFireplace", "chkGasFireplace"},
+                              {"txtThermostat", "chkThermostat"},
                               {"txtElectrician", "chkElectrician"}})
         append(t, amountThen(box, kMoney, check));
-    for (auto [check, box] :
-         {std::pair{"chkPoolTable", "txtPoolTable"}, {"chkStaging", "txtStaging"}, {"chkDriveway", "txtDriveway"},
-          {"chkGasLines", "txtGasLines"}, {"chkPest", "txtPest"}, {"chkPermits", "txtPermits"},
-          {"chkMold", "txtMold"}, {"chkRadon", "txtRadon"}, {"chkSmoke", "txtSmoke"}, {"chkCO2", "txtCO2"},
-          {"ChkFrontPorch", "txtFrontPorch"}, {"chkTitleSearch", "txtTitleSearch"}, {"chkTaxesOwed", "txtTaxesOwed"},
-          {"chkLiens", "txtLiens"}, {"chkLawFee", "txtLawFee"}})
+    for (auto [check, box] : {std::pair{"chkPoolTable", "txtPoolTable"},
+                              {"chkStaging", "txtStaging"},
+                              {"chkDriveway", "txtDriveway"},
+                              {"chkGasLines", "txtGasLines"},
+                              {"chkPest", "txtPest"},
+                              {"chkPermits", "txtPermits"},
+                              {"chkMold", "txtMold"},
+                              {"chkRadon", "txtRadon"},
+                              {"chkSmoke", "txtSmoke"},
+                              {"chkCO2", "txtCO2"},
+                              {"ChkFrontPorch", "txtFrontPorch"},
+                              {"chkTitleSearch", "txtTitleSearch"},
+                              {"chkTaxesOwed", "txtTaxesOwed"},
+                              {"chkLiens", "txtLiens"},
+                              {"chkLawFee", "txtLawFee"}})
         append(t, tickThen(check, box, kCents));
     t.push_back(text("txtMiscExp", kZero));
     t.push_back(text("txtMiscDescript", kDescription));
@@ -433,9 +432,11 @@ ResetSection basement() {
     t.push_back(texts({"txtBaseWindowCost", "txtBaseWindowBlindsCost"}, kCents, 0, 3));
     t.push_back(text("txtBasePaintSF", kZero));
     // The price list's paint row as it stands, read when the step runs.
-    t.push_back(act([] { setText(ref("frmBasement", "txtPaint"), priceList().text(PriceArray::Global, 5)); }));
-    for (auto [length, price] :
-         {std::pair{"txtBaseBaseboardLF", "txtBaseboard"}, {"txtBaseCrownLF", "txtCrown"}, {"txtBaseChairLF", "txtChair"}}) {
+    t.push_back(
+        act([] { setText(ref("frmBasement", "txtPaint"), priceList().text(PriceArray::Global, 5)); }));
+    for (auto [length, price] : {std::pair{"txtBaseBaseboardLF", "txtBaseboard"},
+                                 {"txtBaseCrownLF", "txtCrown"},
+                                 {"txtBaseChairLF", "txtChair"}}) {
         t.push_back(text(length, kZero));
         t.push_back(text(price, kCents));
     }
@@ -454,8 +455,9 @@ ResetSection basement() {
     t.push_back(untick("chkHalfBath"));
     t.push_back(text("txtNumHalfBath", kZero));
     t.push_back(untick("chkWallsBase"));
-    t.push_back(texts({"txtBedroomBaseCost", "txtBathroomBaseCost", "txtHalfBathroomBaseCost", "txtWallsBaseCost"},
-                      kCents));
+    t.push_back(
+        texts({"txtBedroomBaseCost", "txtBathroomBaseCost", "txtHalfBathroomBaseCost", "txtWallsBaseCost"},
+              kCents));
     append(t, tickThen("chkTheaterRoom", "txtTheaterRoom", kCents));
     append(t, tickThen("chkExercise", "txtExercise", kCents));
     append(t, tickThen("chkWetBar", "txtWetBar", kCents));
@@ -485,9 +487,12 @@ ResetSection kitchen() {
     t.push_back(text("txtKitCabDrawer", kZero));
     t.push_back(text("lblKitCabDrawerCost", kCents));
     t.push_back(texts({"txtKitWindowCost", "txtWindowBlindsCost"}, kMoney, 0, 3));
-    for (auto [check, box] : {std::pair{"chkKitSink", "txtKitSink"}, {"chkKitFaucet", "TxtKitFaucet"},
-                              {"chkMicrowave", "txtMicrowave"}, {"chkOven", "txtOven"},
-                              {"chkDishWasher", "txtDishWasher"}, {"chkFridge", "txtFridge"}})
+    for (auto [check, box] : {std::pair{"chkKitSink", "txtKitSink"},
+                              {"chkKitFaucet", "TxtKitFaucet"},
+                              {"chkMicrowave", "txtMicrowave"},
+                              {"chkOven", "txtOven"},
+                              {"chkDishWasher", "txtDishWasher"},
+                              {"chkFridge", "txtFridge"}})
         append(t, tickThen(check, box, kMoney));
     t.push_back(untick("chkKitLight"));
     t.push_back(text("txtNumKitLights", kZero));
@@ -495,7 +500,8 @@ ResetSection kitchen() {
     t.push_back(text("txtKitPaintSF", kZero));
     t.push_back(text("lblKitPaintCost", kCents));
     for (auto [length, price] : {std::pair{"txtKitBaseboardLF", "lblKitBaseboardCost"},
-                                 {"txtKitCrownLF", "lblKitCrownCost"}, {"txtKitChairLF", "lblKitChairCost"}}) {
+                                 {"txtKitCrownLF", "lblKitCrownCost"},
+                                 {"txtKitChairLF", "lblKitChairCost"}}) {
         t.push_back(text(length, kZero));
         t.push_back(text(price, kCents));
     }
@@ -527,14 +533,16 @@ std::vector<ResetSection> makeSections() {
         mainWindow(),
         bathrooms(),
         bedrooms(),
-        singleRoom({"frmDen", "Den", "$0.00", &V::DenFloorPrice, "txtDenPaintDoors", "txtDenRemWallpaper", "0.00", true}),
-        recRoom(),
-        singleRoom({"frmDining", "DR", "0.00", &V::DRFloorPrice, "txtDiningPaintDoors", "txtDiningRemWallpaper", "$0.00",
-                    false}),
+        singleRoom({"frmDen", "Den", "$0.00", &V::DenFloorPrice, "txtDenPaintDoors", "txtDenRemWallpaper",
+                    "0.00", true}),
+        singleRoom({"frmRecRoom", "Rec", "$0.00", &V::RecFloorPrice, "txtRecPaintDoors", "txtRecRemWallpaper",
+                    "0.00", true}),
+        singleRoom({"frmDining", "DR", "0.00", &V::DRFloorPrice, "txtDiningPaintDoors",
+                    "txtDiningRemWallpaper", "$0.00", false}),
         exterior(),
         kitchen(),
-        singleRoom({"frmLivingRoom", "LR", "0.00", &V::LRFloorPrice, "txtLRPaintDoors", "txtLRRemWallpaper", "0.00",
-                    false}),
+        singleRoom({"frmLivingRoom", "LR", "0.00", &V::LRFloorPrice, "txtLRPaintDoors", "txtLRRemWallpaper",
+                    "0.00", false}),
         miscellaneous(),
         basement(),
         closing(),
