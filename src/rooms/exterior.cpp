@@ -7,6 +7,8 @@
 
 #include <QPalette>
 
+#include <span>
+
 namespace rarizarez {
 
 using namespace rooms;
@@ -52,6 +54,23 @@ constexpr int kGarageLeft = 2600, kGarageWidth = 1000; // right column
 constexpr int kRowStep = 360;
 
 } // namespace
+
+struct frmExteriorForm::TickedRow {
+    CheckBox* frmExteriorForm::*check;
+    const char* checkName;
+    const char* caption;
+    TextBox* frmExteriorForm::*box;
+    const char* boxName;
+};
+
+int frmExteriorForm::tickedRows(Frame* frame, const TickedRow* rows, int count, int top) {
+    for (const TickedRow& t : std::span(rows, count)) {
+        this->*t.check = check(frame, t.checkName, t.caption, kCheckLeft, top + 15, 2400);
+        this->*t.box = box(frame, t.boxName, kAmountLeft, top, kAmountWidth, kPriceTip);
+        top += kRowStep;
+    }
+    return top;
+}
 
 frmExteriorForm::frmExteriorForm() : Form(QStringLiteral("frmExterior"), Kind::MdiChild) {
     setCaption(QStringLiteral("Rarizarez - Exterior"));
@@ -145,25 +164,13 @@ void frmExteriorForm::buildLeftColumn() {
     txtSprinklerCost = box(Frame1, "txtSprinklerCost", kAmountLeft, 3900, kAmountWidth, kPriceTip);
 
     Frame3 = frame(this, "Frame3", "Miscellaneous", 60, 4500, 3750, 1830);
-    struct Ticked {
-        CheckBox* frmExteriorForm::*check;
-        const char* checkName;
-        const char* caption;
-        TextBox* frmExteriorForm::*box;
-        const char* boxName;
-    };
-    static const Ticked misc[] = {
+    static const TickedRow misc[] = {
         {&F::chkExtCleanUp, "chkExtCleanUp", "Clean Up", &F::txtCleanUpCost, "txtCleanUpCost"},
         {&F::chkExtExcavating, "chkExtExcavating", "Excavating", &F::txtExcavatingCost, "txtExcavatingCost"},
         {&F::chkExtPavement, "chkExtPavement", "Concrete", &F::txtPavementCost, "txtPavementCost"},
         {&F::chkGarbageBin, "chkGarbageBin", "Garbage Bin", &F::txtGarbageBinCost, "txtGarbageBinCost"},
     };
-    top = 300;
-    for (const Ticked& t : misc) {
-        this->*t.check = check(Frame3, t.checkName, t.caption, kCheckLeft, top + 15, 2400);
-        this->*t.box = box(Frame3, t.boxName, kAmountLeft, top, kAmountWidth, kPriceTip);
-        top += kRowStep;
-    }
+    tickedRows(Frame3, misc, 4, 300);
 
     lblExtTotal.set(0, totalLabel(this, "lblExtTotal", 0, 120, 7380, 4500, 570));
 }
@@ -234,24 +241,13 @@ void frmExteriorForm::buildMiddleColumn() {
         this->*m.total = lineTotal(Frame2, m.totalName, kAmountLeft, top, kAmountWidth);
         top += 560;
     }
-    struct Ticked {
-        CheckBox* frmExteriorForm::*check;
-        const char* checkName;
-        const char* caption;
-        TextBox* frmExteriorForm::*box;
-        const char* boxName;
-    };
-    static const Ticked ticked[] = {
+    static const TickedRow ticked[] = {
         {&F::chkExtFenceGate, "chkExtFenceGate", "Fence Gate", &F::txtFenceGateCost, "txtFenceGateCost"},
         {&F::chkExtRoof, "chkExtRoof", "Roof", &F::txtRoofCost, "txtRoofCost"},
         {&F::chkRetainWall, "chkRetainWall", "Retaining Wall", &F::txtRetainWall, "txtRetainWall"},
         {&F::chkStoneWork, "chkStoneWork", "Stone Work", &F::txtStoneWork, "txtStoneWork"},
     };
-    for (const Ticked& t : ticked) {
-        this->*t.check = check(Frame2, t.checkName, t.caption, kCheckLeft, top + 15, 2400);
-        this->*t.box = box(Frame2, t.boxName, kAmountLeft, top, kAmountWidth, kPriceTip);
-        top += kRowStep;
-    }
+    top = tickedRows(Frame2, ticked, 4, top);
     // Landscape ties: count == amount.
     chkLandscapeTies = check(Frame2, "chkLandscapeTies", "Landscape Ties", kCheckLeft, top + 15, 1700);
     txtNumLandscapeTies = box(Frame2, "txtNumLandscapeTies", 1830, top, 550,

@@ -92,6 +92,9 @@ class frmExteriorForm : public Form {
     rooms::RoomLines& lines() { return lines_; }
 
   private:
+    struct TickedRow;
+    // A tick and its amount box a row, from `top` down; the top of the next row.
+    int tickedRows(Frame* frame, const TickedRow* rows, int count, int top);
     void buildLeftColumn();
     void buildMiddleColumn();
     void buildRightColumn();
