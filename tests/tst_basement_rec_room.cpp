@@ -9,6 +9,7 @@
 #include "rooms/basement.h"
 #include "rooms/recroom.h"
 #include "support/app_fixture.h"
+#include "support/bad_input.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -25,15 +26,20 @@ namespace {
 
 const QString kMessage = QStringLiteral("Please enter a numeric value");
 
-bool money(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^\\(?\\$\\d{1,3}(,\\d{3})*\\.\\d\\d\\)?$"));
-    return form.match(text).hasMatch();
-}
+using test::money;
 
-QString baseTotal() { return frmBasement().lblBasementTotal[0]->caption(); }
-QString baseCopy() { return Form1().lblBasementTotal[1]->caption(); }
-const SingleRoomControls& rec() { return frmRecRoom().controls(); }
-QString recTotal() { return frmRecRoom().lbRecTotal->caption(); }
+QString baseTotal() {
+    return frmBasement().lblBasementTotal[0]->caption();
+}
+QString baseCopy() {
+    return Form1().lblBasementTotal[1]->caption();
+}
+const SingleRoomControls& rec() {
+    return frmRecRoom().controls();
+}
+QString recTotal() {
+    return frmRecRoom().lbRecTotal->caption();
+}
 
 // A construction row of the basement by the word the table uses.
 struct Row {
@@ -156,13 +162,14 @@ class BasementRecRoomTest : public test::ProgramTest {
         QCOMPARE(b.txtChair->text(), QStringLiteral("2.25"));
         QCOMPARE(b.txtBaseFloorCost->text(), QStringLiteral("0.00"));
         // Design texts, and the lines the load's calculation wrote.
-        for (TextBox* t : {b.txtBaseFloorTotal, b.txtBaseDoorTotal, b.txtBaseLightTotal, b.txtBaseBaseboardCost,
-                           b.txtBaseCrownCost, b.txtBaseChairCost, b.txtBasePaintCost}) {
+        for (TextBox* t :
+             {b.txtBaseFloorTotal, b.txtBaseDoorTotal, b.txtBaseLightTotal, b.txtBaseBaseboardCost,
+              b.txtBaseCrownCost, b.txtBaseChairCost, b.txtBasePaintCost}) {
             QCOMPARE(t->text(), QStringLiteral("0.00"));
             QVERIFY2(t->locked() && !t->tabStop(), qPrintable(t->objectName()));
         }
-        for (TextBox* t : {b.txtBaseDoorCost, b.txtBaseLightCost, b.txtFireplaceBase, b.txtBedroomBaseCost,
-                           b.txtWetBar})
+        for (TextBox* t :
+             {b.txtBaseDoorCost, b.txtBaseLightCost, b.txtFireplaceBase, b.txtBedroomBaseCost, b.txtWetBar})
             QCOMPARE(t->text(), QStringLiteral("$0.00"));
         for (TextBox* t : {b.txtNumBRBase, b.txtBaseWindowCost[3], b.txtBaseTotalSwitches, b.txtMiscExp,
                            b.txtDaysBase, b.txtBaseFloorSF})
@@ -184,15 +191,16 @@ class BasementRecRoomTest : public test::ProgramTest {
         QCOMPARE(b.txtDaysBase->toolTip(),
                  QStringLiteral("How long will this room take? .05 = 30 Minutes ; .1 = 1 hour ; 1 = 1 Day"));
         QCOMPARE(b.optBaseFloor[0]->toolTip(), QStringLiteral("Select the type of floor you will install"));
-        QCOMPARE(b.txtNumBaseCaulk->toolTip(), QStringLiteral("Manually enter the number of caulk canisters"));
+        QCOMPARE(b.txtNumBaseCaulk->toolTip(),
+                 QStringLiteral("Manually enter the number of caulk canisters"));
         for (int k = 0; k < 4; ++k)
             QVERIFY(!b.optBaseFloor[k]->value());
         // The frames where the design puts them.
         const std::pair<const char*, QRect> frames[] = {
-            {"Floor", {105, 105, 1815, 2730}},         {"Windows / Blinds", {2100, 120, 4740, 1725}},
-            {"Lighting", {2115, 2040, 4710, 780}},     {"Construction", {7005, 150, 4410, 2535}},
-            {"Living Area", {6990, 2865, 4395, 840}},  {"Moulding / Doors", {120, 3165, 4140, 3570}},
-            {"Paint", {4530, 3165, 2205, 1575}},       {"Finishing Touch", {4545, 4920, 2985, 2190}},
+            {"Floor", {105, 105, 1815, 2730}},        {"Windows / Blinds", {2100, 120, 4740, 1725}},
+            {"Lighting", {2115, 2040, 4710, 780}},    {"Construction", {7005, 150, 4410, 2535}},
+            {"Living Area", {6990, 2865, 4395, 840}}, {"Moulding / Doors", {120, 3165, 4140, 3570}},
+            {"Paint", {4530, 3165, 2205, 1575}},      {"Finishing Touch", {4545, 4920, 2985, 2190}},
         };
         const QList<Frame*> all = b.findChildren<Frame*>();
         QCOMPARE(all.size(), 8);
@@ -232,7 +240,7 @@ class BasementRecRoomTest : public test::ProgramTest {
             {"bedrooms", Type, "9500", "9500", "$9,500.00", false},
             {"bedrooms", Leave, "", "9500.00", "$9,500.00", false},
             {"bedrooms", Count, "1.5", "1500.00", "$1,500.00", false}, // replaces the typed amount
-            {"fullBaths", Type, "700", "0", "$1,500.00", false},      // typed while not ticked
+            {"fullBaths", Type, "700", "0", "$1,500.00", false},       // typed while not ticked
             {"fullBaths", Count, "2", "0", "$1,500.00", false},
             {"fullBaths", Tick, "", "37000.00", "$38,500.00", false},
             {"halfBaths", Tick, "", "0", "$38,500.00", false},
@@ -262,10 +270,18 @@ class BasementRecRoomTest : public test::ProgramTest {
             env().ui.clear();
             const QString text = QString::fromLatin1(s.text);
             switch (s.act) {
-            case Tick: r.check->setValue(CheckBox::Checked); break;
-            case Clear: r.check->setValue(CheckBox::Unchecked); break;
-            case Count: r.count->setText(text); break;
-            case Type: r.amount->setText(text); break;
+            case Tick:
+                r.check->setValue(CheckBox::Checked);
+                break;
+            case Clear:
+                r.check->setValue(CheckBox::Unchecked);
+                break;
+            case Count:
+                r.count->setText(text);
+                break;
+            case Type:
+                r.amount->setText(text);
+                break;
             case Leave:
                 if (r.amount->onLostFocus)
                     r.amount->onLostFocus();
@@ -370,7 +386,8 @@ class BasementRecRoomTest : public test::ProgramTest {
         QCOMPARE(b.txtBasePaintCost->text(), QStringLiteral("75.00"));
         QCOMPARE(baseTotal(), QStringLiteral("$75.00"));
         QCOMPARE(baseCopy(), QStringLiteral("$75.00"));
-        for (const QString& unread : {QString(), QStringLiteral("."), QStringLiteral("$"), QStringLiteral("abc")}) {
+        for (const QString& unread :
+             {QString(), QStringLiteral("."), QStringLiteral("$"), QStringLiteral("abc")}) {
             b.txtPaint->setText(unread);
             QCOMPARE(b.txtPaint->text(), unread);
             QCOMPARE(b.txtBasePaintCost->text(), QStringLiteral("0.00"));
@@ -503,24 +520,35 @@ class BasementRecRoomTest : public test::ProgramTest {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("message");
-        const char* boxes[] = {"base door cost", "base window", "base misc", "base floor area",
-                               "base outlet total", "base gallons", "rec door cost", "rec blinds",
-                               "rec misc", "rec fireplace", "rec crown length", "rec caulk total",
-                               "rec gallons", "rec wallpaper"};
+        const char* boxes[] = {"base door cost",    "base window",   "base misc",        "base floor area",
+                               "base outlet total", "base gallons",  "rec door cost",    "rec blinds",
+                               "rec misc",          "rec fireplace", "rec crown length", "rec caulk total",
+                               "rec gallons",       "rec wallpaper"};
         for (const char* b : boxes) {
-            QTest::addRow("%s: empty", b) << b << "" << "0" << true;
-            QTest::addRow("%s: lone $", b) << b << "$" << "0" << true;
-            QTest::addRow("%s: lone point", b) << b << "." << "0" << true;
-            QTest::addRow("%s: minus", b) << b << "-" << "0" << true;
-            QTest::addRow("%s: letters", b) << b << "12a" << "0" << true;
-            QTest::addRow("%s: money", b) << b << "$1,250" << "$1,250" << false;
-            QTest::addRow("%s: negative", b) << b << "-50" << "-50" << false;
+            QTest::addRow("%s: empty", b) << b << ""
+                                          << "0" << true;
+            QTest::addRow("%s: lone $", b) << b << "$"
+                                           << "0" << true;
+            QTest::addRow("%s: lone point", b) << b << "."
+                                               << "0" << true;
+            QTest::addRow("%s: minus", b) << b << "-"
+                                          << "0" << true;
+            QTest::addRow("%s: letters", b) << b << "12a"
+                                            << "0" << true;
+            QTest::addRow("%s: money", b) << b << "$1,250"
+                                          << "$1,250" << false;
+            QTest::addRow("%s: negative", b) << b << "-50"
+                                             << "-50" << false;
         }
         for (const char* d : {"base days", "rec days"}) {
-            QTest::addRow("%s: empty", d) << d << "" << "0" << true;
-            QTest::addRow("%s: lone $", d) << d << "$" << "0" << true;
-            QTest::addRow("%s: lone point", d) << d << "." << "." << false;
-            QTest::addRow("%s: fraction", d) << d << ".05" << ".05" << false;
+            QTest::addRow("%s: empty", d) << d << ""
+                                          << "0" << true;
+            QTest::addRow("%s: lone $", d) << d << "$"
+                                           << "0" << true;
+            QTest::addRow("%s: lone point", d) << d << "."
+                                               << "." << false;
+            QTest::addRow("%s: fraction", d) << d << ".05"
+                                             << ".05" << false;
         }
     }
     void strictBoxes() {
@@ -563,7 +591,8 @@ class BasementRecRoomTest : public test::ProgramTest {
         QCOMPARE(Form1().lblRecTotal->caption(), recTotal());
         // A lone "." keeps the days stored before; a refused text stores 0.
         if (box.endsWith(QLatin1String("days"))) {
-            const double days = box.startsWith(QLatin1String("base")) ? vars().BasementDays : vars().RecRoomDays;
+            const double days =
+                box.startsWith(QLatin1String("base")) ? vars().BasementDays : vars().RecRoomDays;
             QCOMPARE(days, after == QLatin1String(".") ? 5.0 : after == QLatin1String(".05") ? 0.05 : 0.0);
         }
     }
@@ -680,9 +709,12 @@ class BasementRecRoomTest : public test::ProgramTest {
                                  "txtRecWindowBlindsCost(3)", "txtNumRecDoors", "txtDays", "txtMiscExp"})
             QVERIFY2(r.control(QString::fromLatin1(name)), name);
         QVERIFY(!r.control(QStringLiteral("UDRecCrown")));
-        QCOMPARE(k.mouldingArrows[1]->toolTip(), QStringLiteral("You can change the cost per linear foot here"));
-        QCOMPARE(k.floorOptions[0]->toolTip(), QStringLiteral("Select the type of floor you wish to install"));
-        QCOMPARE(k.extraChecks[2]->toolTip(), QStringLiteral("Check here if you would like to install a surround"));
+        QCOMPARE(k.mouldingArrows[1]->toolTip(),
+                 QStringLiteral("You can change the cost per linear foot here"));
+        QCOMPARE(k.floorOptions[0]->toolTip(),
+                 QStringLiteral("Select the type of floor you wish to install"));
+        QCOMPARE(k.extraChecks[2]->toolTip(),
+                 QStringLiteral("Check here if you would like to install a surround"));
         QCOMPARE(r.findChild<Frame*>(QStringLiteral("Frame2"))->title(), QStringLiteral("Fireplace"));
         QCOMPARE(vars().RecRoomDays, 0.0);
         QVERIFY(env().ui.messages().isEmpty());
@@ -814,31 +846,20 @@ class BasementRecRoomTest : public test::ProgramTest {
         const bool basement = window == QLatin1String("frmBasement");
         auto total = [basement] { return basement ? baseTotal() : recTotal(); };
         auto copy = [basement] { return basement ? baseCopy() : Form1().lblRecTotal->caption(); };
-        const QStringList texts = {
-            QStringLiteral("abc"), QStringLiteral("."),     QStringLiteral("$"),   QString(),
-            QStringLiteral("-"),   QStringLiteral("1,2,3"), QStringLiteral("(5)"), QStringLiteral("1E999"),
-            QStringLiteral("$-"),  QStringLiteral("1e"),    QStringLiteral("12")};
         const QList<TextBox*> all = w->findChildren<TextBox*>();
         QCOMPARE(all.size(), boxes);
         // Ticked rows, so that the construction amounts take what they are given.
         if (basement)
             for (CheckBox* c : w->findChildren<CheckBox*>())
                 c->setValue(CheckBox::Checked);
-        for (TextBox* b : all)
-            for (const QString& t : texts) {
-                userEvent("Change", [&] { b->setText(t); });
-                userEvent("LostFocus", [&] {
-                    if (b->onLostFocus)
-                        b->onLostFocus();
-                });
-                QVERIFY2(money(total()), qPrintable(b->objectName() + QLatin1Char(' ') + t));
-                QCOMPARE(copy(), total());
-                QVERIFY(money(Form1().lblRehabTotal->caption()));
-            }
-        for (const QString& failure : std::as_const(env().failures))
-            QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
-        env().failures.clear();
-        env().ui.clear();
+        const QString wrong = test::everyTextInEveryBox(all, [&]() -> QString {
+            if (!money(total()))
+                return total();
+            if (copy() != total())
+                return QStringLiteral("copy ") + copy();
+            return money(Form1().lblRehabTotal->caption()) ? QString() : Form1().lblRehabTotal->caption();
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!programEnded());
     }
 };

@@ -9,6 +9,7 @@
 #include "rooms/bedroom.h"
 #include "rooms/catalogue.h"
 #include "support/app_fixture.h"
+#include "support/bad_input.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -54,10 +55,7 @@ const SingleRoomControls& page(int r) {
     return w().room(r);
 }
 
-bool money(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^\\(?\\$\\d{1,3}(,\\d{3})*\\.\\d\\d\\)?$"));
-    return form.match(text).hasMatch();
-}
+using test::money;
 
 // What every room shows and how often each has been calculated.
 struct Snapshot {
@@ -834,28 +832,18 @@ class BedroomTest : public test::ProgramTest {
     // No text, typed or written by code, into any box of the six pages ends
     // the program or leaves a total that is not money.
     void noTextEndsTheProgram() {
-        const QStringList texts = {
-            QStringLiteral("abc"), QStringLiteral("."),     QStringLiteral("$"),   QString(),
-            QStringLiteral("-"),   QStringLiteral("1,2,3"), QStringLiteral("(5)"), QStringLiteral("1E999"),
-            QStringLiteral("1e"),  QStringLiteral("12")};
         const QList<TextBox*> boxes = w().findChildren<TextBox*>();
         QCOMPARE(boxes.size(), 6 * 40);
-        for (TextBox* b : boxes)
-            for (const QString& t : texts) {
-                userEvent("Change", [&] { b->setText(t); });
-                userEvent("LostFocus", [&] {
-                    if (b->onLostFocus)
-                        b->onLostFocus();
-                });
-                for (int r = 0; r < 6; ++r) {
-                    QVERIFY2(money(total(r)), qPrintable(b->objectName() + QLatin1Char(' ') + t));
-                    QCOMPARE(copy(r), total(r));
-                }
+        const QString wrong = test::everyTextInEveryBox(boxes, []() -> QString {
+            for (int r = 0; r < 6; ++r) {
+                if (!money(total(r)))
+                    return total(r);
+                if (copy(r) != total(r))
+                    return QStringLiteral("copy ") + copy(r);
             }
-        for (const QString& failure : std::as_const(env().failures))
-            QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
-        env().failures.clear();
-        env().ui.clear();
+            return QString();
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!programEnded());
     }
 

@@ -8,6 +8,7 @@
 #include "rooms/catalogue.h"
 #include "rooms/exterior.h"
 #include "support/app_fixture.h"
+#include "support/bad_input.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -47,11 +48,7 @@ void price(int row, const QString& text) {
     test::setPrice(&frmPricingForm::txtExterior, row, text);
 }
 
-// A room total or grand total as the program writes money.
-bool money(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^\\(?\\$\\d{1,3}(,\\d{3})*\\.\\d\\d\\)?$"));
-    return form.match(text).hasMatch();
-}
+using test::money;
 
 // The 25 cost boxes; the flag: formats on leaving.
 const QList<QPair<const char*, bool>> kCostBoxes = {
@@ -858,29 +855,17 @@ class ExteriorTest : public test::ProgramTest {
     // that is not money.
     void noTextEndsTheProgram() {
         frmExteriorForm& w = x();
-        const QStringList texts = {
-            QStringLiteral("abc"), QStringLiteral("."),     QStringLiteral("$"),     QString(),
-            QStringLiteral("-"),   QStringLiteral("1,2,3"), QStringLiteral("(5)"),   QStringLiteral("1E999"),
-            QStringLiteral("$-"),  QStringLiteral("1e"),    QStringLiteral("1E300"), QStringLiteral("12")};
         const QList<TextBox*> boxes = w.findChildren<TextBox*>();
         for (CheckBox* c : w.findChildren<CheckBox*>())
             c->setValue(CheckBox::Checked);
-        for (TextBox* b : boxes)
-            for (const QString& t : texts) {
-                userEvent("Change", [&] { b->setText(t); });
-                userEvent("LostFocus", [&] {
-                    if (b->onLostFocus)
-                        b->onLostFocus();
-                });
-                QVERIFY2(money(total()), qPrintable(b->objectName() + QLatin1Char(' ') + t));
-                QCOMPARE(copy(), total());
-                QVERIFY(money(Form1().lblRehabTotal->caption()));
-            }
-        // Only overflows reached the event boundary.
-        for (const QString& failure : std::as_const(env().failures))
-            QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
-        env().failures.clear();
-        env().ui.clear();
+        const QString wrong = test::everyTextInEveryBox(boxes, []() -> QString {
+            if (!money(total()))
+                return total();
+            if (copy() != total())
+                return QStringLiteral("copy ") + copy();
+            return money(Form1().lblRehabTotal->caption()) ? QString() : Form1().lblRehabTotal->caption();
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!programEnded());
     }
 

@@ -9,6 +9,7 @@
 #include "rooms/dining.h"
 #include "rooms/livingroom.h"
 #include "support/app_fixture.h"
+#include "support/bad_input.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -104,11 +105,7 @@ TextBox* role(const SingleRoomControls& w, const QString& r) {
     qFatal("no such role");
 }
 
-// A room total or grand total as the program writes money.
-bool money(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^\\(?\\$\\d{1,3}(,\\d{3})*\\.\\d\\d\\)?$"));
-    return form.match(text).hasMatch();
-}
+using test::money;
 
 } // namespace
 
@@ -705,27 +702,14 @@ class SingleRoomsTest : public test::ProgramTest {
     void noTextEndsTheProgram() {
         QFETCH(QString, window);
         SingleRoomWindow& w = room(window);
-        const QStringList texts = {
-            QStringLiteral("abc"), QStringLiteral("."),     QStringLiteral("$"),   QString(),
-            QStringLiteral("-"),   QStringLiteral("1,2,3"), QStringLiteral("(5)"), QStringLiteral("1E999"),
-            QStringLiteral("$-"),  QStringLiteral("1e"),    QStringLiteral("12")};
         const QList<TextBox*> boxes = w.findChildren<TextBox*>();
         QCOMPARE(boxes.size(), window == QLatin1String("frmDen") ? 42 : 39);
-        for (TextBox* b : boxes)
-            for (const QString& t : texts) {
-                userEvent("Change", [&] { b->setText(t); });
-                userEvent("LostFocus", [&] {
-                    if (b->onLostFocus)
-                        b->onLostFocus();
-                });
-                QVERIFY2(money(total(window)), qPrintable(b->objectName() + QLatin1Char(' ') + t));
-                QCOMPARE(copy(window), total(window));
-            }
-        // Only overflows reached the event boundary.
-        for (const QString& failure : std::as_const(env().failures))
-            QVERIFY2(failure.contains(QLatin1String("Overflow")), qPrintable(failure));
-        env().failures.clear();
-        env().ui.clear();
+        const QString wrong = test::everyTextInEveryBox(boxes, [&window]() -> QString {
+            if (!money(total(window)))
+                return total(window);
+            return copy(window) == total(window) ? QString() : QStringLiteral("copy ") + copy(window);
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!programEnded());
     }
 
