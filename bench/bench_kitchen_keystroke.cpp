@@ -11,14 +11,13 @@
 //   build/bench/bench_kitchen_keystroke [keystrokes]
 
 #include "app/startup.h"
+#include "bench_harness.h"
 #include "platform/platform.h"
 #include "rooms/kitchen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,11 +29,6 @@ using namespace rarizarez;
 namespace {
 
 // Answers every message box with OK; the benchmark types only numbers.
-class SilentUi : public QtUi {
-public:
-    int msgBox(const QString&, int, const QString&) override { return vbOK; }
-};
-
 void typeDigit(TextBox* box, int digit) {
     const QString text = QString::number(digit);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
@@ -46,8 +40,8 @@ void typeDigit(TextBox* box, int digit) {
 void report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
-    std::printf("%-44s median %.4f ms  mean %.4f ms  p95 %.4f ms  (%zu keystrokes)\n", what, ms[ms.size() / 2], mean,
-                ms[ms.size() * 95 / 100], ms.size());
+    std::printf("%-44s median %.4f ms  mean %.4f ms  p95 %.4f ms  (%zu keystrokes)\n", what,
+                ms[ms.size() / 2], mean, ms[ms.size() * 95 / 100], ms.size());
 }
 
 std::vector<double> measure(TextBox* box, int keystrokes) {
@@ -66,16 +60,10 @@ std::vector<double> measure(TextBox* box, int keystrokes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config, data, program;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    bench::Setting setting;
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setProgramFolder(program.path());
-    SilentUi silent;
-    setUi(&silent);
-    setEndHook([] {});
+    bench::SilentUi silent;
+    setting.enter(&silent);
 
     const int keystrokes = argc > 1 ? std::max(100, atoi(argv[1])) : 5000;
     startUp();

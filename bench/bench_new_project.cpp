@@ -9,13 +9,12 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench_harness.h"
 #include "platform/platform.h"
 #include "project/newproject.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,11 +26,6 @@ using namespace rarizarez;
 namespace {
 
 // Answers every question No and every message OK.
-class SilentUi : public QtUi {
-public:
-    int msgBox(const QString&, int style, const QString&) override { return (style & 7) == vbYesNo ? vbNo : vbOK; }
-};
-
 void fillEveryWindow() {
     for (const ControlRef& r : project::resetTargets()) {
         StepRunner().run([&r] {
@@ -41,8 +35,9 @@ void fillEveryWindow() {
             else if (qobject_cast<OptionButton*>(o))
                 setValue(r, r.index == 1 ? -1 : 0);
             else if (auto* box = qobject_cast<TextBox*>(o))
-                setText(r, box->text() == QLatin1String("Enter Description") ? QStringLiteral("Replace the trim")
-                                                                           : QStringLiteral("7"));
+                setText(r, box->text() == QLatin1String("Enter Description")
+                               ? QStringLiteral("Replace the trim")
+                               : QStringLiteral("7"));
             else if (qobject_cast<Label*>(o))
                 setText(r, QStringLiteral("2.5"));
         });
@@ -52,16 +47,10 @@ void fillEveryWindow() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config, data, program;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    bench::Setting setting;
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setProgramFolder(program.path());
-    SilentUi silent;
-    setUi(&silent);
-    setEndHook([] {});
+    bench::SilentUi silent;
+    setting.enter(&silent);
 
     const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 40;
     startUp();
@@ -79,7 +68,8 @@ int main(int argc, char* argv[]) {
     }
     std::sort(ms.begin(), ms.end());
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
-    std::printf("File > New of a filled project: median %.2f ms  mean %.2f ms  slowest %.2f ms  (%d runs; target < 50 ms)\n",
+    std::printf("File > New of a filled project: median %.2f ms  mean %.2f ms  slowest %.2f ms  (%d runs; "
+                "target < 50 ms)\n",
                 ms[ms.size() / 2], mean, ms.back(), runs);
     std::printf("rehab cost after New %s\n", qPrintable(main.lblRehabTotal->caption()));
 

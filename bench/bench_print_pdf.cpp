@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "app/variables.h"
+#include "bench_harness.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ namespace {
 
 // Answers the print dialog with a PDF file and the page set-up in force.
 class PrintUi : public QtUi {
-public:
+  public:
     PrinterSettings printer;
     QStringList messages;
     int msgBox(const QString& prompt, int, const QString&) override {
@@ -69,19 +69,15 @@ void fillDeal() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config, data, program, scratch;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    bench::Setting setting;
+    QTemporaryDir scratch;
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setProgramFolder(program.path());
-    QDir().mkpath(program.filePath(QStringLiteral("photo")));
+    const QDir program(setting.programPath());
+    program.mkpath(QStringLiteral("photo"));
     QFile::copy(QStringLiteral(RZ_DATA_DIR "/photo/Rarizarez.jpg"),
                 program.filePath(QStringLiteral("photo/Rarizarez.jpg")));
     PrintUi ui;
-    setUi(&ui);
-    setEndHook([] {});
+    setting.enter(&ui);
 
     const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 50;
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();

@@ -14,12 +14,11 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench_harness.h"
 #include "platform/platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,11 +29,6 @@
 using namespace rarizarez;
 
 namespace {
-
-class SilentUi : public QtUi {
-  public:
-    int msgBox(const QString&, int, const QString&) override { return vbOK; }
-};
 
 using Opening = std::function<void()>;
 
@@ -65,17 +59,10 @@ double open(const Opening& opening) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config, data, program;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    bench::Setting setting;
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setProgramFolder(program.path());
-    SilentUi silent;
-    setUi(&silent);
-    setEndHook([] {});
+    bench::SilentUi silent;
+    setting.enter(&silent);
 
     struct Room {
         const char* name;
