@@ -10,6 +10,7 @@
 #include "rooms/catalogue.h"
 #include "support/app_fixture.h"
 #include "support/bad_input.h"
+#include "support/single_room_fill.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -409,26 +410,8 @@ class BedroomTest : public test::ProgramTest {
         f.txtMortgagePayment->setText(QStringLiteral("30"));
         f.txtAddDays->setText(QStringLiteral("20"));
         const SingleRoomControls& c = page(4);
-        c.floorOptions[2]->setValue(true); // hardwood, 3.50
-        c.floorArea->setText(QStringLiteral("210.5"));
-        const char* windows[] = {"150", "150.25", "0", "99.99"};
-        const char* blinds[] = {"65", "0", "0", "12.5"};
-        for (std::size_t i = 0; i < 4; ++i) {
-            c.windows[i]->setText(QString::fromLatin1(windows[i]));
-            c.blinds[i]->setText(QString::fromLatin1(blinds[i]));
-        }
-        c.gallons->setText(QStringLiteral("3"));
-        c.mouldingLength[0]->setText(QStringLiteral("40"));
-        c.mouldingLength[1]->setText(QStringLiteral("30"));
-        c.mouldingLength[2]->setText(QStringLiteral("20"));
-        for (CheckBox* k : {c.chkDoors, c.chkLights, c.chkPaintDoors, c.chkWallpaper, c.extraChecks[0]})
-            k->setValue(CheckBox::Checked);
-        c.doorCount->setText(QStringLiteral("3"));
-        c.lightCount->setText(QStringLiteral("2"));
-        const char* counts[kFinishes] = {"3", "4", "2", "2", "3"}; // outlets, covers, switches, plates, caulk
-        for (std::size_t i = 0; i < kFinishes; ++i)
-            c.finishCount[i]->setText(QString::fromLatin1(counts[i]));
-        c.miscExp->setText(QStringLiteral("123.45"));
+        test::fillWorkedExample(c);
+        c.extraChecks[0]->setValue(CheckBox::Checked); // the ceiling fan
         c.miscDescript->setText(QStringLiteral("Haul away the old carpet"));
         c.days->setText(QStringLiteral("4.5"));
 

@@ -10,6 +10,7 @@
 #include "rooms/livingroom.h"
 #include "support/app_fixture.h"
 #include "support/bad_input.h"
+#include "support/single_room_fill.h"
 #include "support/test_env.h"
 #include "support/user.h"
 
@@ -232,26 +233,7 @@ class SingleRoomsTest : public test::ProgramTest {
         f.txtAddDays->setText(QStringLiteral("20"));
 
         const SingleRoomControls& w = c(window);
-        w.floorOptions[2]->setValue(true); // hardwood, 3.50
-        w.floorArea->setText(QStringLiteral("210.5"));
-        const char* windows[] = {"150", "150.25", "0", "99.99"};
-        const char* blinds[] = {"65", "0", "0", "12.5"};
-        for (std::size_t i = 0; i < 4; ++i) {
-            w.windows[i]->setText(QString::fromLatin1(windows[i]));
-            w.blinds[i]->setText(QString::fromLatin1(blinds[i]));
-        }
-        w.gallons->setText(QStringLiteral("3"));
-        w.mouldingLength[0]->setText(QStringLiteral("40"));
-        w.mouldingLength[1]->setText(QStringLiteral("30"));
-        w.mouldingLength[2]->setText(QStringLiteral("20"));
-        for (CheckBox* k : {w.chkDoors, w.chkLights, w.chkPaintDoors, w.chkWallpaper})
-            k->setValue(CheckBox::Checked);
-        w.doorCount->setText(QStringLiteral("3"));
-        w.lightCount->setText(QStringLiteral("2"));
-        const char* counts[kFinishes] = {"3", "4", "2", "2", "3"}; // outlets, covers, switches, plates, caulk
-        for (std::size_t i = 0; i < kFinishes; ++i)
-            w.finishCount[i]->setText(QString::fromLatin1(counts[i]));
-        w.miscExp->setText(QStringLiteral("123.45"));
+        test::fillWorkedExample(w);
         w.miscDescript->setText(QStringLiteral("Haul away the old carpet"));
         if (!w.extraChecks.empty()) {
             w.extraChecks[0]->setValue(CheckBox::Checked);    // 750.00
