@@ -10,6 +10,7 @@
 #include "support/app_fixture.h"
 #include "support/project.h"
 #include "support/test_env.h"
+#include "support/window_dump.h"
 
 #include <QTemporaryDir>
 
@@ -160,8 +161,8 @@ const std::vector<KindRow>& roomRows() {
         {"bedrooms, room order: the master bedroom's floor",
          [] { put("frmBedroom", "txtBRFloorSF", "230", 4); }, 1684, "230 ",
          [] { return shown("frmBedroom", "txtBRFloorSF", 4); }, QStringLiteral("230")},
-        {"bedrooms, tab order: the master bedroom's days", [] { put("frmBedroom", "txtDays", "2.5", 0); }, 2538,
-         "2.5", [] { return shown("frmBedroom", "txtDays", 0) + QString::number(vars().BedroomDays); },
+        {"bedrooms, tab order: the master bedroom's days", [] { put("frmBedroom", "txtDays", "2.5", 0); },
+         2538, "2.5", [] { return shown("frmBedroom", "txtDays", 0) + QString::number(vars().BedroomDays); },
          QStringLiteral("2.52.5")},
         {"bedrooms, tab order: the office's outlet covers",
          [] { put("frmBedroom", "txtBRNumOutletCovers", "12", 5); }, 2566, "12",
@@ -179,13 +180,17 @@ const std::vector<KindRow>& roomRows() {
                  setText(ref("frmBedroom", "txtBRWindowCost", i), QString::number(i + 100));
          },
          1856, "116     117     118     119     ",
-         [] { return shown("frmBedroom", "txtBRWindowCost", 19) + QLatin1Char(' ') + shown("Form1", "lblBRTotal", 5); },
+         [] {
+             return shown("frmBedroom", "txtBRWindowCost", 19) + QLatin1Char(' ') +
+                    shown("Form1", "lblBRTotal", 5);
+         },
          QStringLiteral("119 $470.00")},
-        {"bedrooms: the office's four blinds",
-         [] { put("frmBedroom", "txtBRWindowBlindsCost", "45", 23); }, 2080, "0       0       0       45      ",
-         [] { return shown("Form1", "lblBRTotal", 0); }, QStringLiteral("$45.00")},
-        {"bedrooms: the master bedroom's expense in slot 5", [] { put("frmBedroom", "txtMiscExp", "75", 0); }, 5590,
-         padded("75", 10), [] { return shown("frmBedroom", "lblBRTotal", 4); }, QStringLiteral("$75.00")},
+        {"bedrooms: the office's four blinds", [] { put("frmBedroom", "txtBRWindowBlindsCost", "45", 23); },
+         2080, "0       0       0       45      ", [] { return shown("Form1", "lblBRTotal", 0); },
+         QStringLiteral("$45.00")},
+        {"bedrooms: the master bedroom's expense in slot 5", [] { put("frmBedroom", "txtMiscExp", "75", 0); },
+         5590, padded("75", 10), [] { return shown("frmBedroom", "lblBRTotal", 4); },
+         QStringLiteral("$75.00")},
         {"bedrooms: the office's description in slot 10",
          [] { put("frmBedroom", "txtMiscDescript", "Built-in desk", 5); }, 6220, padded("Built-in desk", 50),
          [] { return shown("frmBedroom", "txtMiscDescript", 5); }, QStringLiteral("Built-in desk")},
@@ -217,10 +222,13 @@ const std::vector<KindRow>& roomRows() {
              put("frmRecRoom", "txtRecFireplaceMantle", "650");
          },
          3312, "1650     ",
-         [] { return ticked("frmRecRoom", "chkRecFirplaceMantle") + shown("frmRecRoom", "txtRecFireplaceMantle"); },
+         [] {
+             return ticked("frmRecRoom", "chkRecFirplaceMantle") +
+                    shown("frmRecRoom", "txtRecFireplaceMantle");
+         },
          QStringLiteral("1650")},
-        {"recreation room: its slot 17", [] { put("frmRecRoom", "txtMiscExp", "60"); }, 5710, padded("60", 10),
-         [] { return shown("Form1", "lblRecTotal"); }, QStringLiteral("$60.00")},
+        {"recreation room: its slot 17", [] { put("frmRecRoom", "txtMiscExp", "60"); }, 5710,
+         padded("60", 10), [] { return shown("Form1", "lblRecTotal"); }, QStringLiteral("$60.00")},
         {"miscellaneous: the last tool",
          [] {
              tick("frmMisc", "chkToolRent", 30);
@@ -260,15 +268,19 @@ const std::vector<KindRow>& roomRows() {
          },
          5396, "12 24000.00  ", [] { return shown("frmBasement", "txtBedroomBaseCost"); },
          QStringLiteral("24000.00")},
-        {"basement: a counted row, ticked without a count", [] { tick("frmBasement", "chkFullBathBase"); }, 5409,
-         "10 0         ", [] { return shown("frmBasement", "txtBathroomBaseCost"); }, QStringLiteral("0")},
+        {"basement: a counted row, ticked without a count", [] { tick("frmBasement", "chkFullBathBase"); },
+         5409, "10 0         ", [] { return shown("frmBasement", "txtBathroomBaseCost"); },
+         QStringLiteral("0")},
         {"basement: a row of one price",
          [] {
              tick("frmBasement", "chkTheaterRoom");
              put("frmBasement", "txtTheaterRoom", "8500.00");
          },
          5446, "18500.00   ",
-         [] { return shown("frmBasement", "txtTheaterRoom") + QLatin1Char(' ') + shown("Form1", "lblBasementTotal", 1); },
+         [] {
+             return shown("frmBasement", "txtTheaterRoom") + QLatin1Char(' ') +
+                    shown("Form1", "lblBasementTotal", 1);
+         },
          QStringLiteral("8500.00 $8,500.00")},
         {"basement: door count, 2 bytes", [] { put("frmBasement", "txtNumBaseDoors", "100"); }, 5366, "10",
          [] { return shown("frmBasement", "txtNumBaseDoors"); }, QStringLiteral("10")},
@@ -278,15 +290,19 @@ const std::vector<KindRow>& roomRows() {
              put("frmBasement", "txtBaseTotalOutletCovers", "7.00");
          },
          5490, "107.00    ",
-         [] { return shown("frmBasement", "txtBaseNumOutletCovers") + shown("frmBasement", "txtBaseTotalOutletCovers"); },
+         [] {
+             return shown("frmBasement", "txtBaseNumOutletCovers") +
+                    shown("frmBasement", "txtBaseTotalOutletCovers");
+         },
          QStringLiteral("107.00")},
         {"basement: slot 0", [] { put("frmBasement", "txtMiscDescript", "  Sump pump  "); }, 5720,
          padded("  Sump pump  ", 50), [] { return shown("frmBasement", "txtMiscDescript"); },
          QStringLiteral("Sump pump")},
-        {"exterior: the garage doors",
-         [] { setValue(ref("frmExterior", "optGarageDoor", 3), -1); }, 3867,
+        {"exterior: the garage doors", [] { setValue(ref("frmExterior", "optGarageDoor", 3), -1); }, 3867,
          QByteArray::fromHex("000000000000ffff0000"),
-         [] { return ticked("frmExterior", "optGarageDoor", 3) + shown("frmExterior", "txtExtGarageDoorTotal"); },
+         [] {
+             return ticked("frmExterior", "optGarageDoor", 3) + shown("frmExterior", "txtExtGarageDoorTotal");
+         },
          QStringLiteral("-1825.00")},
         {"exterior: a custom door typed over",
          [] {
@@ -295,7 +311,9 @@ const std::vector<KindRow>& roomRows() {
              put("frmExterior", "txtExtGarageDoorTotal", "2400.00");
          },
          3875, QByteArray::fromHex("ffff") + "12400.00 ",
-         [] { return ticked("frmExterior", "chkCustomGarage") + shown("frmExterior", "txtExtGarageDoorTotal"); },
+         [] {
+             return ticked("frmExterior", "chkCustomGarage") + shown("frmExterior", "txtExtGarageDoorTotal");
+         },
          QStringLiteral("12400.00")},
         {"exterior: the siding price",
          [] {
@@ -304,8 +322,9 @@ const std::vector<KindRow>& roomRows() {
          },
          3904, "100 2.75  275.00    ",
          [] {
-             return shown("frmExterior", "lblSidingCost") + QLatin1Char(' ') + QString::number(vars().SidingPrice) +
-                    QLatin1Char(' ') + shown("frmExterior", "txtSidingCost");
+             return shown("frmExterior", "lblSidingCost") + QLatin1Char(' ') +
+                    QString::number(vars().SidingPrice) + QLatin1Char(' ') +
+                    shown("frmExterior", "txtSidingCost");
          },
          QStringLiteral("2.75 2.75 275.00")},
     };
@@ -564,6 +583,30 @@ class ProjectRecordTest : public test::ProgramTest {
     void eachKindOfMember() {
         QFETCH(int, row);
         saveAndReopen(kindRows()[std::size_t(row)]);
+    }
+
+    // Whatever a file holds in the miscellaneous window's unused member, the
+    // open shows the same as for the NUL bytes a save writes there.
+    void unusedMemberIsIgnored() {
+        tick("frmMisc", "chkHandRails");
+        tick("frmMisc", "chkDrywall");
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.rr"));
+        const QString other = dir.filePath(QStringLiteral("other.rr"));
+        test::saveAs(saved);
+        QByteArray bytes = test::fileBytes(saved);
+        QCOMPARE(bytes.mid(4936, 9), nul(9));
+        test::writeFile(other, bytes.replace(4936, 9, "1$1,200.0"));
+        test::startAgain();
+        test::open(saved);
+        const test::Dump fromSaved = test::dumpProgram();
+        test::startAgain();
+        test::open(other);
+        // Only the file's name differs.
+        QCOMPARE(
+            test::differences(fromSaved, test::dumpProgram()),
+            (QStringList{QStringLiteral("Form1.caption: Rarizarez: %1 | Rarizarez: %2").arg(saved, other),
+                         QStringLiteral("Variables.ProjectFileName: %1 | %2").arg(saved, other)}));
     }
 
     void eachRoomsMembers_data() {

@@ -30,7 +30,7 @@ void sidingPriceFromItsLabel(const QByteArray&, const Section&) {
 Section exteriorSection() {
     Section s{"frmExterior", "frmExterior", {}, {}, 70};
     s.members = {
-        textOf(3669, 3, "txtDays"),
+        textOf(3669, 3, "txtDays"), // then the lines from the top of the window's first frame
         checkOf(3672, "chkPlantersMix"),
         textOf(3673, 10, "txtPlantMixTotal"),
         checkOf(3683, "chkMulch"),
@@ -73,7 +73,7 @@ Section exteriorSection() {
         checkOf(3853, "chkExtGutters"),
         textOf(3854, 5, "txtLFExtGutters"),
         textOf(3859, 8, "txtExtGutterCost"),
-        optionsOf(3867, 5, "optGarageDoor"),
+        optionsOf(3867, 5, "optGarageDoor"), // one whole number per choice of doors
         checkOf(3877, "chkCustomGarage"),
         textOf(3878, 8, "txtExtGarageDoorTotal"),
         checkOf(3886, "chkExtOpener"),
@@ -105,7 +105,8 @@ Section exteriorSection() {
     s.restore = {hook(clearStucco)};
     for (const Step& step : inFileOrder(s, 3669, 3989))
         s.restore.push_back(step);
-    s.restore.insert(s.restore.end(), {put("txtMiscExp"), put("txtMiscDescript"), hook(sidingPriceFromItsLabel)});
+    s.restore.insert(s.restore.end(),
+                     {put("txtMiscExp"), put("txtMiscDescript"), hook(sidingPriceFromItsLabel)});
     return s;
 }
 

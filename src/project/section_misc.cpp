@@ -123,7 +123,9 @@ Section miscSection() {
         put("chkJoistRepair"),
         put("txtRepairJoist"),
     };
-    auto then = [&s](std::vector<Step> steps) { s.restore.insert(s.restore.end(), steps.begin(), steps.end()); };
+    auto then = [&s](std::vector<Step> steps) {
+        s.restore.insert(s.restore.end(), steps.begin(), steps.end());
+    };
     then(inFileOrder(s, 4810, 4845));
     then({put("txtDays"), put("chkToolRent"), put("txtToolRent")});
     then(inFileOrder(s, 4846, 5089));

@@ -19,9 +19,9 @@ struct Placement {
     int at;             // the section's first byte
     int slot;           // its slot of the miscellaneous expenses
     int progress;
-    bool fireplace;                    // insert, mantle and surround after the paint
-    const char* paintDoors = nullptr;  // the paint-doors amount, where the room names it its own way
-    const char* wallpaper = nullptr;   // the wallpaper amount, likewise
+    bool fireplace;                   // insert, mantle and surround after the paint
+    const char* paintDoors = nullptr; // the paint-doors amount, where the room names it its own way
+    const char* wallpaper = nullptr;  // the wallpaper amount, likewise
 };
 
 const char* const kMoulding[][2] = {
@@ -97,13 +97,10 @@ Section singleRoom(const Placement& p) {
     // end of the open.
     s.restore = {
         put("txtDays"),
-        put(n("opt%Floor")),
-        put(n("txt%FloorSF")),
-        put(n("lbl%FloorCost")),
-        put(n("txt%WindowCost")),
-        put(n("txt%WindowBlindsCost")),
-        put(n("txt%PaintSF")),
-        put(n("lbl%PaintCost")),
+        put(n("opt%Floor")), // a choice prices the floor before its saved price is put back
+        put(n("txt%FloorSF")),    put(n("lbl%FloorCost")),
+        put(n("txt%WindowCost")), put(n("txt%WindowBlindsCost")),
+        put(n("txt%PaintSF")),    put(n("lbl%PaintCost")),
     };
     if (p.fireplace)
         for (const auto& [check, box] : kFireplace) {
@@ -114,8 +111,8 @@ Section singleRoom(const Placement& p) {
         s.restore.push_back(put(n(length)));
         s.restore.push_back(put(n(price)));
     }
-    for (const char* line : {"chk%Door", "txtNum%Doors", "txt%DoorCost", "chk%Light", "txtNum%Lights",
-                             "txt%LightCost"})
+    for (const char* line :
+         {"chk%Door", "txtNum%Doors", "txt%DoorCost", "chk%Light", "txtNum%Lights", "txt%LightCost"})
         s.restore.push_back(put(n(line)));
     // The switches before the switch plates, unlike the record.
     for (std::size_t t : {0, 1, 3, 2, 4}) {
@@ -144,7 +141,8 @@ Section recRoomSection() {
 }
 
 Section diningSection() {
-    return singleRoom({"frmDining", "DR", 3452, 12, 50, false, "txtDiningPaintDoors", "txtDiningRemWallpaper"});
+    return singleRoom(
+        {"frmDining", "DR", 3452, 12, 50, false, "txtDiningPaintDoors", "txtDiningRemWallpaper"});
 }
 
 Section livingRoomSection() {

@@ -13,9 +13,9 @@ Section headerSection() {
 // 14 kitchen, 15 living room, 16 miscellaneous, 17 recreation room.
 const std::vector<Section>& sections() {
     static const std::vector<Section> all = {
-        headerSection(),  mainWindowSection(), bathSection(),       bedroomSection(),
-        denSection(),     recRoomSection(),    diningSection(),     exteriorSection(),
-        kitchenSection(), livingRoomSection(), miscSection(),       basementSection(),
+        headerSection(),  mainWindowSection(), bathSection(),   bedroomSection(),
+        denSection(),     recRoomSection(),    diningSection(), exteriorSection(),
+        kitchenSection(), livingRoomSection(), miscSection(),   basementSection(),
     };
     return all;
 }
