@@ -8,6 +8,7 @@
 #include "rooms/lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -283,6 +284,11 @@ void restoreRecord(const QByteArray& bytes, StepRunner& runner, const std::funct
 
     std::vector<QString> read;
     for (const Section& s : sections()) {
+        // The rooms' handlers leave the grand totals to the end of the open,
+        // which works them out once from every room read.
+        std::optional<rooms::QuietGrandTotal> quiet;
+        if (s.window && rooms::roomByWindow(QString::fromLatin1(s.window)))
+            quiet.emplace();
         for (const Step& step : s.restore) {
             if (step.hook) {
                 runner.run([&] { step.hook(record, s); });
