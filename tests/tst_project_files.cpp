@@ -5,9 +5,12 @@
 #include "app/form1.h"
 #include "app/mdiform1.h"
 #include "app/variables.h"
+#include "platform/numbers.h"
 #include "platform/platform.h"
 #include "project/record.h"
 #include "rooms/bath.h"
+#include "rooms/bedroom.h"
+#include "rooms/catalogue.h"
 #include "rooms/kitchen.h"
 #include "support/app_fixture.h"
 #include "support/project.h"
@@ -232,6 +235,392 @@ void fillProject(const QString& picture) {
     leave();
 }
 
+// What the user does in a room window, step by step: "chkX" or "optX(2)"
+// clicks, "txtX=12" types, "UDX+2" or "UDX-1" clicks an arrow that many
+// times, "page 3" turns the window's tabbed pages to page 3.
+void act(Form* w, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("page "))) {
+            w->findChild<TabbedPages*>()->setTab(step.mid(5).toInt());
+            continue;
+        }
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
+        if (eq > 0) {
+            auto* box = qobject_cast<TextBox*>(w->control(step.left(eq)));
+            QVERIFY2(box, qPrintable(step));
+            type(box, step.mid(eq + 1));
+            continue;
+        }
+        if (step.startsWith(QLatin1String("UD"))) {
+            const qsizetype sign =
+                std::max(step.lastIndexOf(QLatin1Char('+')), step.lastIndexOf(QLatin1Char('-')));
+            auto* arrows = qobject_cast<UpDown*>(w->control(step.left(sign)));
+            QVERIFY2(arrows, qPrintable(step));
+            QToolButton* button = step[sign] == QLatin1Char('+') ? arrows->upButton() : arrows->downButton();
+            for (int i = 0; i < step.mid(sign + 1).toInt(); ++i)
+                QTest::mouseClick(button, Qt::LeftButton);
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(w->control(step));
+        QVERIFY2(button, qPrintable(step));
+        test::click(button);
+    }
+}
+
+// Every other room of the house, filled in as the investor does: choices,
+// quantities, prices stepped by the arrows, ticks, amounts typed over the
+// price list's, finishing touches, expenses and days.
+void fillTheOtherRooms() {
+    act(test::openRoomFromTab(QStringLiteral("Living Room")), {"optLRFloor(3)",
+                                                               "txtLRFloorSF=200",
+                                                               "UDLRFloor+2",
+                                                               "txtLRWindowCost(0)=300",
+                                                               "txtLRWindowCost(1)=300",
+                                                               "txtLRWindowBlindsCost(0)=45",
+                                                               "txtLRPaintSF=2",
+                                                               "UDLRPaint+4",
+                                                               "txtLRBaseboardLF=60",
+                                                               "UDLRBaseboard+1",
+                                                               "txtLRCrownLF=40",
+                                                               "txtLRChairLF=20",
+                                                               "UDLRChair-1",
+                                                               "chkLRDoor",
+                                                               "txtNumLRDoors=2",
+                                                               "txtLRDoorCost=95",
+                                                               "chkLRLight",
+                                                               "txtNumLRLights=3",
+                                                               "txtLRNumOutletCovers=6",
+                                                               "txtLRNumOutlets=4",
+                                                               "txtLRNumSwitchPlates=2",
+                                                               "txtLRTotalSwitchPlates=7.00",
+                                                               "txtLRNumSwitches=2",
+                                                               "txtNumLRCaulk=1",
+                                                               "chkLRPaintDoors",
+                                                               "chkLRRemWallpaper",
+                                                               "txtLRRemWallpaper=350",
+                                                               "txtMiscExp=125",
+                                                               "txtMiscDescript=Fireplace screen",
+                                                               "txtDays=4"});
+    act(test::openRoomFromTab(QStringLiteral("Dining Room")),
+        {"optDRFloor(0)", "txtDRFloorSF=150", "txtDRWindowCost(2)=280", "txtDRPaintSF=1.5", "UDDRPaint-2",
+         "txtDRCrownLF=36", "UDDRCrown+3", "chkDRLight", "txtNumDRLights=1", "txtDRLightCost=240",
+         "txtDRNumSwitches=1", "chkDRPaintDoors", "txtDiningPaintDoors=80", "chkDRRemWallpaper",
+         "txtMiscExp=60", "txtMiscDescript=Chandelier", "txtDays=2"});
+    act(test::openRoomFromTab(QStringLiteral("Den")),
+        {"optDenFloor(2)", "txtDenFloorSF=220", "txtDenWindowBlindsCost(3)=55", "txtDenPaintSF=3",
+         "chkDenFirplaceInsert", "txtDenFireplace=900", "chkDenFirplaceMantle", "txtDenBaseboardLF=70",
+         "UDDenBaseboard+2", "chkDenDoor", "txtNumDenDoors=1", "txtDenNumOutlets=5",
+         "txtDenTotalOutlets=12.50", "txtNumDenCaulk=2", "chkDenRemWallpaper", "txtMiscExp=40", "txtDays=3"});
+    act(test::openRoomFromTab(QStringLiteral("Rec Room")),
+        {"txtRecFloorSF=300", "txtRecWindowCost(0)=310", "txtRecPaintSF=4", "UDRecPaint+1",
+         "chkRecFirplaceSurround", "txtRecFireplaceSurround=1200", "txtRecChairLF=50", "chkRecLight",
+         "txtNumRecLights=4", "txtRecNumOutletCovers=8", "chkRecPaintDoors", "txtRecPaintDoors=60",
+         "txtMiscExp=90", "txtMiscDescript=Wet bar sink", "txtDays=5"});
+    Form* bedrooms = test::openRoomFromTab(QStringLiteral("Bedrooms"));
+    for (const rooms::BedroomPage& page : rooms::kBedroomPages) {
+        const int p = page.tab;
+        auto room = [&page](const char* name) {
+            return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(page.room);
+        };
+        auto tab = [p](const char* name) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(p); };
+        QStringList steps{QStringLiteral("page %1").arg(p),
+                          QStringLiteral("optBRFloor(%1)").arg(page.floors[std::size_t(p % 3)]),
+                          room("txtBRFloorSF") + QStringLiteral("=%1").arg(100 + 10 * p),
+                          QStringLiteral("txtBRWindowCost(%1)=%2").arg(page.windows[0]).arg(200 + p),
+                          QStringLiteral("txtBRWindowBlindsCost(%1)=40").arg(page.windows[1]),
+                          room("txtBRPaintSF") + QStringLiteral("=%1").arg(1 + p % 2),
+                          room("UDBRPaint") + QStringLiteral("+%1").arg(p),
+                          room("txtBRBaseboardLF") + QStringLiteral("=40"),
+                          room("chkBRLight"),
+                          room("txtNumBRLights") + QStringLiteral("=2"),
+                          tab("txtBRNumOutletCovers") + QStringLiteral("=4"),
+                          tab("txtBRNumSwitches") + QStringLiteral("=1"),
+                          tab("txtBRTotalSwitches") + QStringLiteral("=9.50"),
+                          tab("txtMiscExp") + QStringLiteral("=%1").arg(50 * (p + 1)),
+                          tab("txtMiscDescript") + QStringLiteral("=Closet shelf %1").arg(p),
+                          tab("txtDays") + QStringLiteral("=%1").arg(2 + p)};
+        if (p % 2 == 0)
+            steps << room("chkBRDoor") << room("txtNumBRDoors") + QStringLiteral("=1");
+        if (p % 3 == 0)
+            steps << room("chkBRCeilingFan");
+        if (p != 1)
+            steps << room("chkBRPaintDoors");
+        if (p == 5)
+            steps << room("chkBRRemWallpaper") << room("txtBRRemWallpaper") + QStringLiteral("=400");
+        act(bedrooms, steps);
+    }
+    act(bedrooms, {"page 0"});
+    act(test::openRoomFromTab(QStringLiteral("Exterior")), {"chkExtPlants",
+                                                            "txtNumExtPlants=12",
+                                                            "chkExtTrees",
+                                                            "txtNumExtTrees=2",
+                                                            "txtExtTreeCost=150",
+                                                            "txtExtSodSF=500",
+                                                            "UDExtSod+1",
+                                                            "chkPlantersMix",
+                                                            "chkMulch",
+                                                            "txtMulchSF=300",
+                                                            "chkSprinkler",
+                                                            "chkExtShed",
+                                                            "chkExtDeck",
+                                                            "txtSFExtDeck=120",
+                                                            "chkExtFence",
+                                                            "txtLFExtFence=80",
+                                                            "chkExtFenceGate",
+                                                            "chkExtRoof",
+                                                            "txtRoofCost=8500",
+                                                            "chkExtCleanUp",
+                                                            "chkExtPavement",
+                                                            "chkGarbageBin",
+                                                            "txtExtPaintSF=5",
+                                                            "UDExtPaint+2",
+                                                            "chkExtGutters",
+                                                            "txtLFExtGutters=120",
+                                                            "optGarageDoor(3)",
+                                                            "chkCustomGarage",
+                                                            "chkExtOpener",
+                                                            "chkExtEye",
+                                                            "txtNumSiding=100",
+                                                            "UDSiding+1",
+                                                            "chkTreeStump",
+                                                            "chkRetainWall",
+                                                            "txtRetainWall=2500",
+                                                            "chkStoneWork",
+                                                            "chkLandscapeTies",
+                                                            "txtNumLandscapeTies=10",
+                                                            "chkGutterGuards",
+                                                            "txtMiscExp=300",
+                                                            "txtMiscDescript=Mailbox",
+                                                            "txtDays=6"});
+    act(test::openRoomFromTab(QStringLiteral("Miscellaneous")), {"chkFrontDoor",
+                                                                 "chkGlassDoor",
+                                                                 "txtGlassDoorCost=450",
+                                                                 "chkWaterHeater",
+                                                                 "chkAC",
+                                                                 "chkCleanCarpet",
+                                                                 "chkTitleSearch",
+                                                                 "chkTaxesOwed",
+                                                                 "chkLawFee",
+                                                                 "txtLawFee=1500",
+                                                                 "chkPoolTable",
+                                                                 "txtPoolTable=750",
+                                                                 "chkStaging",
+                                                                 "chkPermits",
+                                                                 "chkGasPressureTest",
+                                                                 "chkReplumb",
+                                                                 "chkDewinterize",
+                                                                 "txtMiscExp=80",
+                                                                 "txtMiscDescript=Locksmith",
+                                                                 "page 1",
+                                                                 "chkDrywall",
+                                                                 "txtNumSheetsDrywall=20",
+                                                                 "chkInteriorWall",
+                                                                 "txtLFInteriorWall=20",
+                                                                 "txtInteriorWallCost=3.50",
+                                                                 "chkRoomAddition",
+                                                                 "txtRoomAdditionTotal=15000",
+                                                                 "chkJoistRepair",
+                                                                 "txtRepairJoist=1200",
+                                                                 "ChkFrontPorch",
+                                                                 "chkRaiseHouse",
+                                                                 "txtRaiseHouse=9000",
+                                                                 "page 2",
+                                                                 "chkToolRent(0)",
+                                                                 "chkToolRent(12)",
+                                                                 "txtToolRent(12)=55",
+                                                                 "chkToolRent(30)",
+                                                                 "page 0",
+                                                                 "txtDays=3"});
+    act(test::openRoomFromTab(QStringLiteral("Basement")), {"optBaseFloor(1)",
+                                                            "txtBaseFloorSF=400",
+                                                            "txtBaseFloorCost=2.75",
+                                                            "txtBaseWindowCost(1)=260",
+                                                            "txtBasePaintSF=4",
+                                                            "txtPaint=27.50",
+                                                            "txtBaseBaseboardLF=100",
+                                                            "txtBaseboard=1.25",
+                                                            "chkBaseDoor",
+                                                            "txtNumBaseDoors=3",
+                                                            "chkBaseLight",
+                                                            "txtNumBaseLights=6",
+                                                            "chkFireplaceBase",
+                                                            "chkBedroomBase",
+                                                            "txtNumBRBase=2",
+                                                            "txtBedroomBaseCost=24000",
+                                                            "chkFullBathBase",
+                                                            "txtNumFullBath=1",
+                                                            "chkWallsBase",
+                                                            "chkTheaterRoom",
+                                                            "txtTheaterRoom=8500",
+                                                            "chkWetBar",
+                                                            "txtBaseNumOutletCovers=10",
+                                                            "txtBaseNumOutlets=8",
+                                                            "txtBaseTotalOutlets=30.00",
+                                                            "txtBaseNumSwitchPlates=4",
+                                                            "txtBaseNumSwitches=4",
+                                                            "txtNumBaseCaulk=2",
+                                                            "txtMiscExp=200",
+                                                            "txtMiscDescript=Egress window",
+                                                            "txtDaysBase=10"});
+    leave();
+}
+
+// The paint line of each room that prices it from its gallons and the
+// price its label shows.
+struct PaintLine {
+    const char* tab;
+    int page; // of the window's tabbed pages; -1: none
+    const char* window;
+    const char* gallons;
+    const char* price;
+    const char* arrows;
+    const char* line;
+    std::function<double()> shared;
+};
+
+const std::vector<PaintLine>& paintLines() {
+    static const std::vector<PaintLine> rows = {
+        {"Bedrooms", 5, "frmBedroom", "txtBRPaintSF(5)", "lblBRPaintCost(5)", "UDBRPaint(5)",
+         "txtBRPaintCost(5)", [] { return vars().BRPaintPrice[5]; }},
+        {"Living Room", -1, "frmLivingRoom", "txtLRPaintSF", "lblLRPaintCost", "UDLRPaint", "txtLRPaintCost",
+         [] { return vars().LRPaintPrice; }},
+        {"Dining Room", -1, "frmDining", "txtDRPaintSF", "lblDRPaintCost", "UDDRPaint", "txtDRPaintCost",
+         [] { return vars().DRPaintPrice; }},
+        {"Den", -1, "frmDen", "txtDenPaintSF", "lblDenPaintCost", "UDDenPaint", "txtDenPaintCost",
+         [] { return vars().DenPaintPrice; }},
+        {"Rec Room", -1, "frmRecRoom", "txtRecPaintSF", "lblRecPaintCost", "UDRecPaint", "txtRecPaintCost",
+         [] { return vars().RecPaintPrice; }},
+        {"Exterior", -1, "frmExterior", "txtExtPaintSF", "lblExtPaintCost", "UDExtPaint", "txtExtPaintCost",
+         [] { return vars().ExtPaintPrice; }},
+    };
+    return rows;
+}
+
+QString shownIn(const char* window, const char* name) {
+    QObject* c = formByName(QString::fromLatin1(window))->control(QString::fromLatin1(name));
+    if (auto* box = qobject_cast<TextBox*>(c))
+        return box->text();
+    if (auto* label = qobject_cast<Label*>(c))
+        return label->caption();
+    if (auto* check = qobject_cast<CheckBox*>(c))
+        return QString::number(check->value());
+    return QStringLiteral("?");
+}
+
+// A member a file holds that the program never wrote, and what the open
+// makes of it.
+struct Damage {
+    const char* name;
+    std::function<void()> setUp; // the project saved, through the windows' controls
+    int offset;
+    QByteArray bytes; // written over the saved member
+    const char* window;
+    QStringList controls;
+    QStringList expected;
+    int messages; // "Please enter a numeric value"
+};
+
+void put(const char* window, const char* name, const char* text, int index = -1) {
+    setText(ref(window, name, index), QString::fromLatin1(text));
+}
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> rows = {
+        {"letters in a price box the basement multiplies",
+         [] { put("frmBasement", "txtBasePaintSF", "4"); },
+         5329,
+         "abc   ",
+         "frmBasement",
+         {"txtPaint", "txtBasePaintCost", "lblBasementTotal(0)"},
+         {"abc", "0.00", "$0.00"},
+         0},
+        {"letters in a price label the living room multiplies",
+         [] {
+             put("frmLivingRoom", "txtLRFloorSF", "100");
+             put("frmLivingRoom", "lblLRFloorCost", "2.50");
+         },
+         4326,
+         "x.yz  ",
+         "frmLivingRoom",
+         {"lblLRFloorCost", "txtLRFloorTotal", "lblLRTotal(0)"},
+         {"x.yz", "0.00", "$0.00"},
+         0},
+        {"letters in a finishing count",
+         [] {
+             put("frmDen", "txtDenNumOutlets", "2");
+             put("frmDen", "txtDenTotalOutlets", "5.00");
+         },
+         3150,
+         "a1",
+         "frmDen",
+         {"txtDenNumOutlets", "txtDenTotalOutlets", "lblDenTotal(0)"},
+         {"a1", "5.00", "$5.00"},
+         0},
+        {"letters in a count the bedroom checks",
+         [] { put("frmBedroom", "txtNumBRDoors", "2", 0); },
+         2358,
+         "ab",
+         "frmBedroom",
+         {"txtNumBRDoors(0)"},
+         {"0"},
+         1},
+        {"NUL bytes in a tick",
+         [] {
+             setValue(ref("frmBedroom", "chkBRDoor", 0), 1);
+             put("frmBedroom", "txtNumBRDoors", "2", 0);
+             put("frmBedroom", "txtBRDoorCost", "90.00", 0);
+         },
+         2352,
+         QByteArray(1, '\0'),
+         "frmBedroom",
+         {"chkBRDoor(0)", "txtBRDoorCost(0)", "lblBRTotal(0)"},
+         {"0", "90.00", "$180.00"},
+         0},
+        {"NUL bytes in a room addition, which nothing checks",
+         [] {
+             setValue(ref("frmMisc", "chkRoomAddition"), 1);
+             put("frmMisc", "txtRoomAdditionTotal", "15000.00");
+         },
+         4972,
+         QByteArray(10, '\0'),
+         "frmMisc",
+         {"chkRoomAddition", "txtRoomAdditionTotal", "lblMiscTotal(0)"},
+         {"1", "", "$0.00"},
+         0},
+        {"letters in a tool amount",
+         [] { put("frmMisc", "txtToolRent", "55", 3); },
+         4552,
+         "12a     ",
+         "frmMisc",
+         {"txtToolRent(3)", "lblMiscTotal(0)"},
+         {"0", "$0.00"},
+         1},
+        {"no number for the siding price",
+         [] {
+             put("frmExterior", "txtNumSiding", "100");
+             put("frmExterior", "lblSidingCost", "2.75");
+         },
+         3908,
+         "n/a   ",
+         "frmExterior",
+         {"lblSidingCost", "txtSidingCost", "lblExtTotal(0)"},
+         {"n/a", "0.00", "$0.00"},
+         0},
+        {"a lone \".\" in a bedroom's days",
+         [] {
+             put("frmBedroom", "txtDays", "3", 0);
+             put("frmBedroom", "txtDays", "2", 5);
+         },
+         2538,
+         ".  ",
+         "frmBedroom",
+         {"txtDays(0)", "txtDays(5)"},
+         {".", "2"},
+         0},
+    };
+    return rows;
+}
+
 // A folder the program cannot create a file in.
 QString unwritableFolder(QTemporaryDir& dir) {
     const QString folder = dir.filePath(QStringLiteral("locked"));
@@ -272,11 +661,16 @@ class ProjectFilesTest : public test::ProgramTest {
     }
 
     // A project filled in everywhere the record reaches, saved, and opened in
-    // a new run of the program: every control, total and unit price is back.
+    // a new run of the program: every control, total, copy, day count and
+    // unit price is back, and saving it again writes the same bytes.
     void filledProjectComesBack() {
         const QString picture = housePicture(dir_.path());
         fillProject(picture);
+        fillTheOtherRooms();
         QVERIFY(env().ui.messages().isEmpty());
+        for (const rooms::RoomRow& room : rooms::roomCatalogue())
+            for (const rooms::RoomTotal& t : room.totals)
+                QVERIFY2(text(t.copy) != QLatin1String("$0.00"), room.window);
         const QString path = dir_.filePath(QStringLiteral("elm.rr"));
         test::saveAs(path);
         const test::Dump before = test::dumpProgram();
@@ -310,6 +704,15 @@ class ProjectFilesTest : public test::ProgramTest {
         QCOMPARE(k().lblKitchenTotal[0]->caption(), kitchenTotal);
         QCOMPARE(f().txtProfit->text(), profit);
         QVERIFY(env().ui.messages().isEmpty());
+
+        // Saved again, the project is the same bytes, but for the cost to
+        // sell in the format the open showed it in.
+        const QString again = dir_.filePath(QStringLiteral("again.rr"));
+        test::saveAs(again);
+        QByteArray first = test::fileBytes(path);
+        QCOMPARE(first.mid(115, 15), QByteArray("12250          "));
+        first.replace(115, 15, "$12,250.00     ");
+        QCOMPARE(test::fileBytes(again), first);
     }
 
     void saveOfAnUntitledProject() {
@@ -756,6 +1159,99 @@ class ProjectFilesTest : public test::ProgramTest {
         QCOMPARE(k().lblKitFloorCost->caption(), QStringLiteral("3.75"));
         QCOMPARE(k().lblKitPaintCost->caption(), QStringLiteral("25.25"));
         QCOMPARE(k().txtKitPaintCost->text(), QStringLiteral("50.50"));
+    }
+
+    // After an open every room's paint line is the restored gallons times
+    // the restored price, and the arrows step from that price.
+    void paintAfterAnOpen_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < paintLines().size(); ++i)
+            QTest::newRow(paintLines()[i].window) << int(i);
+    }
+    void paintAfterAnOpen() {
+        QFETCH(int, row);
+        const PaintLine& r = paintLines()[std::size_t(row)];
+        auto page = [&r](Form* w) {
+            if (r.page >= 0)
+                act(w, {QStringLiteral("page %1").arg(r.page)});
+            return w;
+        };
+        act(page(test::openRoomFromTab(QString::fromLatin1(r.tab))),
+            {QStringLiteral("%1=2").arg(QLatin1String(r.gallons)),
+             QStringLiteral("%1+24").arg(QLatin1String(r.arrows))});
+        leave();
+        QCOMPARE(shownIn(r.window, r.price), QStringLiteral("30.00"));
+        QCOMPARE(shownIn(r.window, r.line), QStringLiteral("60.00"));
+        const QString path = dir_.filePath(QStringLiteral("paint.rr"));
+        test::saveAs(path);
+
+        test::startAgain();
+        test::open(path);
+        QCOMPARE(shownIn(r.window, r.price), QStringLiteral("30.00"));
+        QCOMPARE(shownIn(r.window, r.line), QStringLiteral("60.00"));
+        QCOMPARE(r.shared(), 30.0);
+        act(page(test::openRoomFromTab(QString::fromLatin1(r.tab))),
+            {QStringLiteral("%1+1").arg(QLatin1String(r.arrows))});
+        QCOMPARE(shownIn(r.window, r.price), QStringLiteral("30.25"));
+        QCOMPARE(shownIn(r.window, r.line), QStringLiteral("60.50"));
+    }
+
+    // The stucco line is not part of a project: an open never leaves the
+    // stucco of the project shown before.
+    void stuccoIsNotKept() {
+        test::openRoomFromTab(QStringLiteral("Exterior"));
+        act(formByName(QStringLiteral("frmExterior")), {"txtNumExtTrees=2", "txtExtTreeCost=100"});
+        const QString path = dir_.filePath(QStringLiteral("no-stucco.rr"));
+        test::saveAs(path);
+        act(formByName(QStringLiteral("frmExterior")), {"chkStucco", "txtStucco=4200"});
+        leave();
+        QCOMPARE(text(ref("Form1", "lblExtTotal", 1)), QStringLiteral("$4,400.00"));
+        // Saved with its stucco, opened again in the same run.
+        const QString with = dir_.filePath(QStringLiteral("stucco.rr"));
+        test::saveAs(with);
+        for (const QString& file : {path, with}) {
+            test::open(file);
+            QCOMPARE(value(ref("frmExterior", "chkStucco")), 0);
+            QCOMPARE(text(ref("frmExterior", "txtStucco")), QStringLiteral("$0.00"));
+            QCOMPARE(text(ref("frmExterior", "lblExtTotal", 0)), QStringLiteral("$200.00"));
+            QCOMPARE(text(ref("Form1", "lblExtTotal", 1)), QStringLiteral("$200.00"));
+            QCOMPARE(f().lblRehabTotal->caption(), QStringLiteral("$200.00"));
+        }
+    }
+
+    // Members the program cannot put back never end it: the open goes on,
+    // and a text a room cannot read counts as 0 in its lines and totals.
+    void unreadableMembers_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < damages().size(); ++i)
+            QTest::newRow(damages()[i].name) << int(i);
+    }
+    void unreadableMembers() {
+        QFETCH(int, row);
+        const Damage& d = damages()[std::size_t(row)];
+        d.setUp();
+        const QString path = dir_.filePath(QStringLiteral("damaged.rr"));
+        test::saveAs(path);
+        QByteArray bytes = test::fileBytes(path);
+        bytes.replace(d.offset, d.bytes.size(), d.bytes);
+        test::writeFile(path, bytes);
+
+        test::startAgain();
+        env().ui.clear();
+        test::open(path);
+        QStringList shown;
+        for (const QString& c : d.controls)
+            shown << shownIn(d.window, qPrintable(c));
+        QCOMPARE(shown, d.expected);
+        QCOMPARE(env().ui.messages(),
+                 QStringList(d.messages, QStringLiteral("Please enter a numeric value")));
+        QCOMPARE(f().caption(), QStringLiteral("Rarizarez: ") + path);
+        // The grand totals follow the rooms.
+        double rooms = 0;
+        for (const rooms::RoomRow& room : rooms::roomCatalogue())
+            for (const rooms::RoomTotal& t : room.totals)
+                rooms += vb::cdbl(text(t.copy));
+        QCOMPARE(vb::cdbl(f().lblRehabTotal->caption()), rooms);
     }
 
     // Files no save of the program wrote: the open ends, restores what it

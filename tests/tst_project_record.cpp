@@ -10,6 +10,7 @@
 #include "support/app_fixture.h"
 #include "support/project.h"
 #include "support/test_env.h"
+#include "support/window_dump.h"
 
 #include <QTemporaryDir>
 
@@ -135,6 +136,211 @@ const std::vector<KindRow>& kindRows() {
          QStringLiteral("0")},
     };
     return rows;
+}
+
+// ---------------------------------------------------------------- the rooms' members
+// One member of each room's section per irregularity of its layout: the
+// bedrooms' two index orders and their slots, the twin layouts, the
+// miscellaneous window's widths and unused member, the basement's gated
+// rows and tail, the exterior's garage choice and siding price.
+QString shown(const char* window, const char* name, int index = -1) {
+    return text(ref(window, name, index));
+}
+QString ticked(const char* window, const char* name, int index = -1) {
+    return QString::number(value(ref(window, name, index)));
+}
+void put(const char* window, const char* name, const char* text, int index = -1) {
+    setText(ref(window, name, index), QString::fromLatin1(text));
+}
+void tick(const char* window, const char* name, int index = -1) {
+    setValue(ref(window, name, index), 1);
+}
+
+const std::vector<KindRow>& roomRows() {
+    static const std::vector<KindRow> rows = {
+        {"bedrooms, room order: the master bedroom's floor",
+         [] { put("frmBedroom", "txtBRFloorSF", "230", 4); }, 1684, "230 ",
+         [] { return shown("frmBedroom", "txtBRFloorSF", 4); }, QStringLiteral("230")},
+        {"bedrooms, tab order: the master bedroom's days", [] { put("frmBedroom", "txtDays", "2.5", 0); },
+         2538, "2.5", [] { return shown("frmBedroom", "txtDays", 0) + QString::number(vars().BedroomDays); },
+         QStringLiteral("2.52.5")},
+        {"bedrooms, tab order: the office's outlet covers",
+         [] { put("frmBedroom", "txtBRNumOutletCovers", "12", 5); }, 2566, "12",
+         [] { return shown("frmBedroom", "txtBRNumOutletCovers", 5); }, QStringLiteral("12")},
+        {"bedrooms: the master bedroom's floors reversed",
+         [] { setValue(ref("frmBedroom", "optBRFloor", 14), -1); }, 1656, QByteArray::fromHex("00000000ffff"),
+         [] {
+             return ticked("frmBedroom", "optBRFloor", 14) + QLatin1Char(' ') +
+                    shown("frmBedroom", "lblBRFloorCost", 4);
+         },
+         QStringLiteral("-1 3.50")},
+        {"bedrooms: the master bedroom's four windows",
+         [] {
+             for (int i = 16; i < 20; ++i)
+                 setText(ref("frmBedroom", "txtBRWindowCost", i), QString::number(i + 100));
+         },
+         1856, "116     117     118     119     ",
+         [] {
+             return shown("frmBedroom", "txtBRWindowCost", 19) + QLatin1Char(' ') +
+                    shown("Form1", "lblBRTotal", 5);
+         },
+         QStringLiteral("119 $470.00")},
+        {"bedrooms: the office's four blinds", [] { put("frmBedroom", "txtBRWindowBlindsCost", "45", 23); },
+         2080, "0       0       0       45      ", [] { return shown("Form1", "lblBRTotal", 0); },
+         QStringLiteral("$45.00")},
+        {"bedrooms: the master bedroom's expense in slot 5", [] { put("frmBedroom", "txtMiscExp", "75", 0); },
+         5590, padded("75", 10), [] { return shown("frmBedroom", "lblBRTotal", 4); },
+         QStringLiteral("$75.00")},
+        {"bedrooms: the office's description in slot 10",
+         [] { put("frmBedroom", "txtMiscDescript", "Built-in desk", 5); }, 6220, padded("Built-in desk", 50),
+         [] { return shown("frmBedroom", "txtMiscDescript", 5); }, QStringLiteral("Built-in desk")},
+        {"living room", [] { put("frmLivingRoom", "txtLRFloorSF", "12345"); }, 4322, "1234",
+         [] { return shown("frmLivingRoom", "txtLRFloorSF"); }, QStringLiteral("1234")},
+        {"dining room, 859 bytes lower", [] { put("frmDining", "txtDRFloorSF", "12345"); }, 3463, "1234",
+         [] { return shown("frmDining", "txtDRFloorSF"); }, QStringLiteral("1234")},
+        {"dining room: its own names",
+         [] {
+             tick("frmDining", "chkDRPaintDoors");
+             put("frmDining", "txtDiningPaintDoors", "80.00");
+         },
+         3651, "180.00   ",
+         [] { return ticked("frmDining", "chkDRPaintDoors") + shown("frmDining", "txtDiningPaintDoors"); },
+         QStringLiteral("180.00")},
+        {"dining room: its slot 12", [] { put("frmDining", "txtMiscExp", "$1,234.56"); }, 5660, "$1,234.56 ",
+         [] { return shown("Form1", "lblDRTotal", 1); }, QStringLiteral("$1,234.56")},
+        {"den: the fireplace after the paint",
+         [] {
+             tick("frmDen", "chkDenFirplaceInsert");
+             put("frmDen", "txtDenFireplace", "900");
+         },
+         3053, "24.00 1900     ",
+         [] { return ticked("frmDen", "chkDenFirplaceInsert") + shown("frmDen", "txtDenFireplace"); },
+         QStringLiteral("1900")},
+        {"recreation room, 244 bytes higher",
+         [] {
+             tick("frmRecRoom", "chkRecFirplaceMantle");
+             put("frmRecRoom", "txtRecFireplaceMantle", "650");
+         },
+         3312, "1650     ",
+         [] {
+             return ticked("frmRecRoom", "chkRecFirplaceMantle") +
+                    shown("frmRecRoom", "txtRecFireplaceMantle");
+         },
+         QStringLiteral("1650")},
+        {"recreation room: its slot 17", [] { put("frmRecRoom", "txtMiscExp", "60"); }, 5710,
+         padded("60", 10), [] { return shown("Form1", "lblRecTotal"); }, QStringLiteral("$60.00")},
+        {"miscellaneous: the last tool",
+         [] {
+             tick("frmMisc", "chkToolRent", 30);
+             put("frmMisc", "txtToolRent", "55", 30);
+         },
+         4768, "55      ",
+         [] { return ticked("frmMisc", "chkToolRent", 30) + shown("frmMisc", "txtToolRent", 30); },
+         QStringLiteral("155")},
+        {"miscellaneous: the last tool's tick", [] { tick("frmMisc", "chkToolRent", 30); }, 4806, "1",
+         [] { return ticked("frmMisc", "chkToolRent", 30); }, QStringLiteral("1")},
+        {"miscellaneous: title search, 7 bytes", [] { put("frmMisc", "txtTitleSearch", "$1,234.56"); }, 5182,
+         "$1,234.", [] { return shown("frmMisc", "txtTitleSearch"); }, QStringLiteral("$1,234.")},
+        {"miscellaneous: front porch, 9 bytes", [] { put("frmMisc", "txtFrontPorch", "12345.6789"); }, 5172,
+         "12345.678", [] { return shown("frmMisc", "txtFrontPorch"); }, QStringLiteral("12345.678")},
+        {"miscellaneous: the joist repair's amount before its tick",
+         [] {
+             tick("frmMisc", "chkJoistRepair");
+             put("frmMisc", "txtRepairJoist", "1200");
+         },
+         5229, "1200      1",
+         [] { return ticked("frmMisc", "chkJoistRepair") + shown("frmMisc", "txtRepairJoist"); },
+         QStringLiteral("11200")},
+        {"miscellaneous: the unused member", [] {}, 4936, nul(9), [] { return QString(); }, QString()},
+        {"miscellaneous: the incentive after the wet bar",
+         [] {
+             tick("frmMisc", "chkPoolTable");
+             put("frmMisc", "txtPoolTable", "750");
+         },
+         5468, "0$0.00     1750       ",
+         [] { return ticked("frmMisc", "chkPoolTable") + shown("frmMisc", "txtPoolTable"); },
+         QStringLiteral("1750")},
+        {"basement: a counted row, ticked",
+         [] {
+             tick("frmBasement", "chkBedroomBase");
+             put("frmBasement", "txtNumBRBase", "2");
+             put("frmBasement", "txtBedroomBaseCost", "24000.00");
+         },
+         5396, "12 24000.00  ", [] { return shown("frmBasement", "txtBedroomBaseCost"); },
+         QStringLiteral("24000.00")},
+        {"basement: a counted row, ticked without a count", [] { tick("frmBasement", "chkFullBathBase"); },
+         5409, "10 0         ", [] { return shown("frmBasement", "txtBathroomBaseCost"); },
+         QStringLiteral("0")},
+        {"basement: a row of one price",
+         [] {
+             tick("frmBasement", "chkTheaterRoom");
+             put("frmBasement", "txtTheaterRoom", "8500.00");
+         },
+         5446, "18500.00   ",
+         [] {
+             return shown("frmBasement", "txtTheaterRoom") + QLatin1Char(' ') +
+                    shown("Form1", "lblBasementTotal", 1);
+         },
+         QStringLiteral("8500.00 $8,500.00")},
+        {"basement: door count, 2 bytes", [] { put("frmBasement", "txtNumBaseDoors", "100"); }, 5366, "10",
+         [] { return shown("frmBasement", "txtNumBaseDoors"); }, QStringLiteral("10")},
+        {"basement: the tail",
+         [] {
+             put("frmBasement", "txtBaseNumOutletCovers", "10");
+             put("frmBasement", "txtBaseTotalOutletCovers", "7.00");
+         },
+         5490, "107.00    ",
+         [] {
+             return shown("frmBasement", "txtBaseNumOutletCovers") +
+                    shown("frmBasement", "txtBaseTotalOutletCovers");
+         },
+         QStringLiteral("107.00")},
+        {"basement: slot 0", [] { put("frmBasement", "txtMiscDescript", "  Sump pump  "); }, 5720,
+         padded("  Sump pump  ", 50), [] { return shown("frmBasement", "txtMiscDescript"); },
+         QStringLiteral("Sump pump")},
+        {"exterior: the garage doors", [] { setValue(ref("frmExterior", "optGarageDoor", 3), -1); }, 3867,
+         QByteArray::fromHex("000000000000ffff0000"),
+         [] {
+             return ticked("frmExterior", "optGarageDoor", 3) + shown("frmExterior", "txtExtGarageDoorTotal");
+         },
+         QStringLiteral("-1825.00")},
+        {"exterior: a custom door typed over",
+         [] {
+             setValue(ref("frmExterior", "optGarageDoor", 4), -1);
+             tick("frmExterior", "chkCustomGarage");
+             put("frmExterior", "txtExtGarageDoorTotal", "2400.00");
+         },
+         3875, QByteArray::fromHex("ffff") + "12400.00 ",
+         [] {
+             return ticked("frmExterior", "chkCustomGarage") + shown("frmExterior", "txtExtGarageDoorTotal");
+         },
+         QStringLiteral("12400.00")},
+        {"exterior: the siding price",
+         [] {
+             put("frmExterior", "txtNumSiding", "100");
+             put("frmExterior", "lblSidingCost", "2.75");
+         },
+         3904, "100 2.75  275.00    ",
+         [] {
+             return shown("frmExterior", "lblSidingCost") + QLatin1Char(' ') +
+                    QString::number(vars().SidingPrice) + QLatin1Char(' ') +
+                    shown("frmExterior", "txtSidingCost");
+         },
+         QStringLiteral("2.75 2.75 275.00")},
+    };
+    return rows;
+}
+
+void saveAndReopen(const KindRow& r) {
+    r.setUp();
+    env().ui.clear();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kinds.rr"));
+    test::saveAs(path);
+    QCOMPARE(test::fileBytes(path).mid(r.offset, r.bytes.size()), r.bytes);
+    test::startAgain();
+    test::open(path);
+    QCOMPARE(r.shown(), r.expected);
 }
 
 } // namespace
@@ -341,23 +547,32 @@ class ProjectRecordTest : public test::ProgramTest {
         QCOMPARE(b.mid(4079, 8), nul(8));
         QCOMPARE(b.mid(4189, 6), QByteArray("24.00 "));
         QCOMPARE(b.mid(4303, 8), QByteArray("$0.00   "));
-        // The slots: bathrooms 1 to 4 and the kitchen written, the others NUL
-        // until their rooms are saved.
-        QCOMPARE(b.mid(5540, 10), nul(10));
-        for (int slot = 1; slot <= 4; ++slot) {
+        // The rooms saved after the kitchen: floors none, days and counts 0.
+        QCOMPARE(b.mid(1632, 36), nul(36));
+        QCOMPARE(b.mid(1668, 24), QByteArray("0   0   0   0   0   0   "));
+        QCOMPARE(b.mid(2538, 18), QByteArray("0  0  0  0  0  0  "));
+        QCOMPARE(b.mid(3452, 3), QByteArray("0  "));
+        QCOMPARE(b.mid(3867, 10), nul(10));
+        QCOMPARE(b.mid(4311, 3), QByteArray("0  "));
+        QCOMPARE(b.mid(5239, 1), QByteArray("0"));
+        QCOMPARE(b.mid(5243, 8), nul(8));
+        QCOMPARE(b.mid(5479, 11), padded("0$0.00", 11));
+        // Every room's slots hold the texts of its expense boxes.
+        for (int slot = 0; slot < 18; ++slot) {
             QCOMPARE(b.mid(5540 + 10 * slot, 10), padded("0", 10));
             QCOMPARE(b.mid(5720 + 50 * slot, 50), padded("Enter Description", 50));
         }
-        QCOMPARE(b.mid(5590, 90), nul(90));
-        QCOMPARE(b.mid(5680, 10), padded("0", 10));
-        QCOMPARE(b.mid(5690, 30), nul(30));
-        QCOMPARE(b.mid(5970, 450), nul(450));
-        QCOMPARE(b.mid(6420, 50), padded("Enter Description", 50));
-        QCOMPARE(b.mid(6470, 150), nul(150));
-        // The rooms not saved yet: NUL from the bedrooms to the exterior, and
-        // from the living room to the end of the basement.
-        QCOMPARE(b.mid(1632, 3990 - 1632), nul(3990 - 1632));
-        QCOMPARE(b.mid(4311, 5540 - 4311), nul(5540 - 4311));
+        // NUL bytes only where nothing is written (the kitchen's fifth
+        // window, the miscellaneous window's unused member) and in the whole
+        // numbers that are 0.
+        std::set<int> unwritten;
+        for (const Placed& p : allMembers())
+            if (p.member->save == Save::Never || p.member->type == Type::Integer)
+                for (int i = p.member->offset; i < p.member->end(); ++i)
+                    unwritten.insert(i);
+        for (int i = 0; i < kRecordSize; ++i)
+            QVERIFY2(b[i] != '\0' || unwritten.count(i), qPrintable(QString::number(i)));
+        QCOMPARE(b.mid(4936, 9), nul(9));
     }
 
     void eachKindOfMember_data() {
@@ -367,16 +582,41 @@ class ProjectRecordTest : public test::ProgramTest {
     }
     void eachKindOfMember() {
         QFETCH(int, row);
-        const KindRow& r = kindRows()[std::size_t(row)];
-        r.setUp();
-        env().ui.clear();
+        saveAndReopen(kindRows()[std::size_t(row)]);
+    }
+
+    // Whatever a file holds in the miscellaneous window's unused member, the
+    // open shows the same as for the NUL bytes a save writes there.
+    void unusedMemberIsIgnored() {
+        tick("frmMisc", "chkHandRails");
+        tick("frmMisc", "chkDrywall");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kinds.rr"));
-        test::saveAs(path);
-        QCOMPARE(test::fileBytes(path).mid(r.offset, r.bytes.size()), r.bytes);
+        const QString saved = dir.filePath(QStringLiteral("saved.rr"));
+        const QString other = dir.filePath(QStringLiteral("other.rr"));
+        test::saveAs(saved);
+        QByteArray bytes = test::fileBytes(saved);
+        QCOMPARE(bytes.mid(4936, 9), nul(9));
+        test::writeFile(other, bytes.replace(4936, 9, "1$1,200.0"));
         test::startAgain();
-        test::open(path);
-        QCOMPARE(r.shown(), r.expected);
+        test::open(saved);
+        const test::Dump fromSaved = test::dumpProgram();
+        test::startAgain();
+        test::open(other);
+        // Only the file's name differs.
+        QCOMPARE(
+            test::differences(fromSaved, test::dumpProgram()),
+            (QStringList{QStringLiteral("Form1.caption: Rarizarez: %1 | Rarizarez: %2").arg(saved, other),
+                         QStringLiteral("Variables.ProjectFileName: %1 | %2").arg(saved, other)}));
+    }
+
+    void eachRoomsMembers_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < roomRows().size(); ++i)
+            QTest::newRow(roomRows()[i].name) << int(i);
+    }
+    void eachRoomsMembers() {
+        QFETCH(int, row);
+        saveAndReopen(roomRows()[std::size_t(row)]);
     }
 };
 

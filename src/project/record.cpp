@@ -7,9 +7,17 @@
 #include "rooms/catalogue.h"
 #include "rooms/lines.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
 namespace rarizarez::project {
 
 namespace {
+
+constexpr int kExpenseSlots = 5540;
+constexpr int kDescriptionSlots = 5720;
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -211,6 +219,14 @@ Member menuOf(int offset, const char* control, short Variables::*flag) {
 Member wholeNumberOf(int offset, const char* control) {
     return row(offset, Type::Integer, 2, 1, Save::IntegerOfText, Restore::IntegerText, control, -1);
 }
+Member expenseSlots(int slot, const char* control, int count) {
+    return count == 1 ? textOf(kExpenseSlots + 10 * slot, 10, control)
+                      : textsOf(kExpenseSlots + 10 * slot, 10, count, control);
+}
+Member descriptionSlots(int slot, const char* control, int count) {
+    return count == 1 ? textOf(kDescriptionSlots + 50 * slot, 50, control)
+                      : textsOf(kDescriptionSlots + 50 * slot, 50, count, control);
+}
 Member versionHeader(int offset, int width) {
     Member m = row(offset, Type::Text, width, 1, Save::Version, Restore::None, nullptr, -1);
     m.key = "Version";
@@ -223,6 +239,28 @@ Member pictureName(int offset, int width) {
 }
 Member neverWritten(int offset, int width) {
     return row(offset, Type::Text, width, 1, Save::Never, Restore::None, nullptr, -1);
+}
+
+std::vector<Step> inFileOrder(const Section& section, int from, int to) {
+    std::vector<const Member*> lying;
+    for (const Member& m : section.members)
+        if (m.offset >= from && m.end() - 1 <= to && m.restore != Restore::None && m.key)
+            lying.push_back(&m);
+    std::stable_sort(lying.begin(), lying.end(),
+                     [](const Member* a, const Member* b) { return a->offset < b->offset; });
+    std::vector<Step> steps;
+    for (const Member* m : lying)
+        steps.push_back(put(m->key));
+    return steps;
+}
+
+const char* spelled(const char* pattern, const char* prefix) {
+    static std::set<std::string> names;
+    std::string name(pattern);
+    const std::size_t at = name.find('%');
+    if (at != std::string::npos)
+        name.replace(at, 1, prefix);
+    return names.insert(name).first->c_str();
 }
 
 UnsavableValue::UnsavableValue(const RuntimeError& cause, QString valueName, QString value)
@@ -246,6 +284,11 @@ void restoreRecord(const QByteArray& bytes, StepRunner& runner, const std::funct
 
     std::vector<QString> read;
     for (const Section& s : sections()) {
+        // The rooms' handlers leave the grand totals to the end of the open,
+        // which works them out once from every room read.
+        std::optional<rooms::QuietGrandTotal> quiet;
+        if (s.window && rooms::roomByWindow(QString::fromLatin1(s.window)))
+            quiet.emplace();
         for (const Step& step : s.restore) {
             if (step.hook) {
                 runner.run([&] { step.hook(record, s); });

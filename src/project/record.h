@@ -113,6 +113,11 @@ Member checksOf(int offset, int count, const char* control);
 Member optionsOf(int offset, int count, const char* control);
 Member menuOf(int offset, const char* control, short Variables::*flag);
 Member wholeNumberOf(int offset, const char* control);
+// A room's slot of the two arrays of miscellaneous expenses (amounts 10
+// bytes each from 5540, descriptions 50 bytes each from 5720); a window with
+// one pair of boxes per room holds `count` slots from `slot` on.
+Member expenseSlots(int slot, const char* control, int count = 1);
+Member descriptionSlots(int slot, const char* control, int count = 1);
 Member versionHeader(int offset, int width);
 Member pictureName(int offset, int width);
 Member neverWritten(int offset, int width);
@@ -130,6 +135,15 @@ inline Step put(const char* member, int first, int last) {
 inline Step hook(void (*run)(const QByteArray&, const Section&)) {
     return {nullptr, 0, -1, run};
 }
+// One step per member of the section that lies from byte `from` to byte
+// `to`, in the order of their offsets; members the open never reads are
+// passed over.
+std::vector<Step> inFileOrder(const Section& section, int from, int to);
+
+// A name made from a pattern, '%' standing for a room's prefix
+// ("txt%FloorSF" and "LR" give "txtLRFloorSF"); it lasts as long as the
+// program, as table names do.
+const char* spelled(const char* pattern, const char* prefix);
 
 // A member whose value the record cannot hold: the save is refused.
 class UnsavableValue : public RuntimeError {

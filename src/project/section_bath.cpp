@@ -60,8 +60,8 @@ Section bathSection() {
         textsOf(1564, 8, 4, "txtBathPaintDoors"),
         checksOf(1596, 4, "chkBathRemWallpaper"),
         textsOf(1600, 8, 4, "txtBathRemWallpaper"),
-        textsOf(5550, 10, 4, "txtMiscExp"),      // slots 1 to 4 of the amounts
-        textsOf(5770, 50, 4, "txtMiscDescript"), // slots 1 to 4 of the descriptions
+        expenseSlots(1, "txtMiscExp", 4),
+        descriptionSlots(1, "txtMiscDescript", 4),
     };
     // Each member for all four bathrooms before the next; every tick, floor
     // choice and count comes before the amount, price or total its handler

@@ -81,8 +81,8 @@ Section kitchenSection() {
         textOf(4294, 8, "txtKitPaintDoors"),
         checkOf(4302, "chkKitRemWallpaper"),
         textOf(4303, 8, "txtKitRemWallpaper"),
-        textOf(5680, 10, "txtMiscExp"),      // slot 14 of the amounts
-        textOf(6420, 50, "txtMiscDescript"), // slot 14 of the descriptions
+        expenseSlots(14, "txtMiscExp"),
+        descriptionSlots(14, "txtMiscDescript"),
     };
     // Every check box, choice and count comes before the amount, price or
     // total its handler writes, so that the saved text is the one that stays.

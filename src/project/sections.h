@@ -11,5 +11,13 @@ Section headerSection();
 Section mainWindowSection();
 Section bathSection();
 Section kitchenSection();
+Section bedroomSection();
+Section denSection();
+Section recRoomSection();
+Section diningSection();
+Section exteriorSection();
+Section livingRoomSection();
+Section miscSection();
+Section basementSection();
 
 } // namespace rarizarez::project

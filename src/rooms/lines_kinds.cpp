@@ -88,7 +88,11 @@ void RoomLines::takeShownPrices() {
         for (const QuantityLine& line : page.arrows) {
             if (line.price)
                 line.price(line.page) = reading(line.unitPrice.get());
-            if (line.priced == Priced::ByQuantity)
+            // A line that shows its price already keeps its text (the
+            // "$0.00" of a room without paint).
+            if (line.priced == Priced::ByQuantity &&
+                vb::format(reading(line.total.get()), kLineFormat) !=
+                    vb::format(reading(line.quantity.get()) * reading(line.unitPrice.get()), kLineFormat))
                 pricePaint(line);
         }
 }
