@@ -12,13 +12,13 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench_harness.h"
 #include "platform/platform.h"
 #include "project/record.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -87,16 +87,11 @@ void saveTo(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config, data, program, files;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    bench::Setting setting;
+    QTemporaryDir files;
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    setProgramFolder(program.path());
     AnsweringUi dialogs;
-    setUi(&dialogs);
-    setEndHook([] {});
+    setting.enter(&dialogs);
     const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 101;
 
     startUp();
