@@ -6,6 +6,14 @@
 
 namespace rarizarez {
 
+namespace rooms {
+// The den's layout under the names spelled with `prefix` ("Den", "Rec"):
+// floors, doors and lights, tips, the fireplace and the sum order, all
+// priced from the den's rows of the price list. The caller adds its window,
+// shared prices and days.
+SingleRoom denLayout(const char* prefix);
+} // namespace rooms
+
 class frmDenForm : public rooms::SingleRoomWindow {
     Q_OBJECT
   public:
