@@ -4,8 +4,7 @@
 #include "app/variables.h"
 #include "platform/platform.h"
 #include "prices/pricelist.h"
-
-#include <list>
+#include "project/record.h"
 
 namespace rarizarez::project {
 
@@ -244,49 +243,43 @@ struct SingleRoomReset {
 };
 
 ResetSection singleRoom(const SingleRoomReset& r) {
-    const QString p = QString::fromLatin1(r.prefix);
-    // Names are kept alive for the steps' const char* cells.
-    static std::list<QByteArray> names;
-    auto n = [&p](const char* pattern) {
-        names.push_back(QString::fromLatin1(pattern).arg(p).toLatin1());
-        return names.back().constData();
-    };
+    auto n = [&r](const char* pattern) { return spelled(pattern, r.prefix); };
     ResetSection s{r.window, {}};
     auto& t = s.steps;
     t.push_back(text("txtDays", kZero));
-    t.push_back(clear(n("opt%1Floor"), 0, 3));
+    t.push_back(clear(n("opt%Floor"), 0, 3));
     t.push_back(act([price = r.floorPrice] { vars().*price = 0; }));
-    t.push_back(text(n("txt%1FloorSF"), kZero));
-    t.push_back(text(n("lbl%1FloorCost"), QString::fromLatin1(r.floorCaption)));
-    t.push_back(texts({n("txt%1WindowCost"), n("txt%1WindowBlindsCost")}, kMoney, 0, 3));
-    t.push_back(text(n("txt%1PaintSF"), kZero));
-    t.push_back(text(n("lbl%1PaintCost"), kCents));
+    t.push_back(text(n("txt%FloorSF"), kZero));
+    t.push_back(text(n("lbl%FloorCost"), QString::fromLatin1(r.floorCaption)));
+    t.push_back(texts({n("txt%WindowCost"), n("txt%WindowBlindsCost")}, kMoney, 0, 3));
+    t.push_back(text(n("txt%PaintSF"), kZero));
+    t.push_back(text(n("lbl%PaintCost"), kCents));
     if (r.fireplace) {
-        append(t, tickThen(n("chk%1FirplaceInsert"), n("txt%1Fireplace"), kMoney));
-        append(t, tickThen(n("chk%1FirplaceMantle"), n("txt%1FireplaceMantle"), kMoney));
-        append(t, tickThen(n("chk%1FirplaceSurround"), n("txt%1FireplaceSurround"), kMoney));
+        append(t, tickThen(n("chk%FirplaceInsert"), n("txt%Fireplace"), kMoney));
+        append(t, tickThen(n("chk%FirplaceMantle"), n("txt%FireplaceMantle"), kMoney));
+        append(t, tickThen(n("chk%FirplaceSurround"), n("txt%FireplaceSurround"), kMoney));
     }
-    t.push_back(text(n("txt%1BaseboardLF"), kZero));
-    t.push_back(text(n("lbl%1BaseboardCost"), kCents));
-    t.push_back(text(n("txt%1CrownLF"), kZero));
-    t.push_back(text(n("lbl%1CrownCost"), kCents));
-    t.push_back(text(n("txt%1ChairLF"), kZero));
-    t.push_back(text(n("lbl%1ChairCost"), QString::fromLatin1(r.chairZero)));
-    t.push_back(untick(n("chk%1Door")));
-    t.push_back(text(n("txtNum%1Doors"), kZero));
-    t.push_back(text(n("txt%1DoorCost"), kMoney));
-    t.push_back(untick(n("chk%1Light")));
-    t.push_back(text(n("txtNum%1Lights"), kZero));
-    t.push_back(text(n("txt%1LightCost"), kMoney));
-    append(t, finishing({{n("txt%1NumOutletCovers"), n("txt%1TotalOutletCovers")},
-                         {n("txt%1NumOutlets"), n("txt%1TotalOutlets")},
-                         {n("txt%1NumSwitches"), n("txt%1TotalSwitches")},
-                         {n("txt%1NumSwitchPlates"), n("txt%1TotalSwitchPlates")},
-                         {n("txtNum%1Caulk"), n("txtTotal%1Caulk")}}));
+    t.push_back(text(n("txt%BaseboardLF"), kZero));
+    t.push_back(text(n("lbl%BaseboardCost"), kCents));
+    t.push_back(text(n("txt%CrownLF"), kZero));
+    t.push_back(text(n("lbl%CrownCost"), kCents));
+    t.push_back(text(n("txt%ChairLF"), kZero));
+    t.push_back(text(n("lbl%ChairCost"), QString::fromLatin1(r.chairZero)));
+    t.push_back(untick(n("chk%Door")));
+    t.push_back(text(n("txtNum%Doors"), kZero));
+    t.push_back(text(n("txt%DoorCost"), kMoney));
+    t.push_back(untick(n("chk%Light")));
+    t.push_back(text(n("txtNum%Lights"), kZero));
+    t.push_back(text(n("txt%LightCost"), kMoney));
+    append(t, finishing({{n("txt%NumOutletCovers"), n("txt%TotalOutletCovers")},
+                         {n("txt%NumOutlets"), n("txt%TotalOutlets")},
+                         {n("txt%NumSwitches"), n("txt%TotalSwitches")},
+                         {n("txt%NumSwitchPlates"), n("txt%TotalSwitchPlates")},
+                         {n("txtNum%Caulk"), n("txtTotal%Caulk")}}));
     t.push_back(text("txtMiscExp", kZero));
     t.push_back(text("txtMiscDescript", kDescription));
-    append(t, amountThen(r.paintDoors, kMoney, n("chk%1PaintDoors")));
-    append(t, amountThen(r.wallpaper, kMoney, n("chk%1RemWallpaper")));
+    append(t, amountThen(r.paintDoors, kMoney, n("chk%PaintDoors")));
+    append(t, amountThen(r.wallpaper, kMoney, n("chk%RemWallpaper")));
     return s;
 }
 
