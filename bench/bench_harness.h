@@ -1,12 +1,11 @@
 #pragma once
 // What an in-process benchmark sets up around the program it starts: fresh
-// settings, data and program folders, United States English, dialogs
+// settings, data and program folders, the desktop's own language, dialogs
 // answered by the benchmark without showing, and no ending of the process.
 
 #include "platform/platform.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 namespace rarizarez::bench {
@@ -31,7 +30,6 @@ class Setting {
     }
     // Once the QApplication stands.
     void enter(Ui* ui) {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         setProgramFolder(program_.path());
         setUi(ui);
         setEndHook([] {});

@@ -1,9 +1,11 @@
-// Readings and texts of numbers, in United States English.
+// Readings and texts of numbers, in the one form the program uses on every
+// desktop.
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/ui.h"
 #include "support/test_env.h"
 
+#include <QLocale>
 #include <QProcess>
 
 #include <clocale>
@@ -184,15 +186,6 @@ private Q_SLOTS:
         }
     }
 
-    void bareCLocaleUsesUnitedStatesConventions() {
-        QLocale::setDefault(QLocale::c());
-        const QString money = vb::formatCurrency(-1234.5);
-        const double back = vb::cdblOr(QStringLiteral("$1,234.50"), -1);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(money, QStringLiteral("($1,234.50)"));
-        QCOMPARE(back, 1234.5);
-    }
-
     // The C library's numeric locale follows the environment once Qt starts;
     // in a decimal-comma locale the readings and texts must not change.
     void decimalCommaInTheCLibraryChangesNothing() {
@@ -220,9 +213,25 @@ private Q_SLOTS:
         QCOMPARE(plain, QStringLiteral("4.5"));
     }
 
+    // The log's date is for people: the desktop's short date with a
+    // four-digit year, the United States form on a desktop without a
+    // language.
     void shortDate() {
-        QCOMPARE(shortDateText(QDate(2026, 12, 12)), QStringLiteral("12/12/2026"));
-        QCOMPARE(shortDateText(QDate(2027, 1, 5)), QStringLiteral("1/5/2027"));
+        const QHash<QString, QStringList> forms = {
+            {QStringLiteral("C"), {QStringLiteral("12/12/2026"), QStringLiteral("1/5/2027")}},
+            {QStringLiteral("en_US"), {QStringLiteral("12/12/2026"), QStringLiteral("1/5/2027")}},
+            {QStringLiteral("en_GB"), {QStringLiteral("12/12/2026"), QStringLiteral("05/01/2027")}},
+            {QStringLiteral("de_DE"), {QStringLiteral("12.12.2026"), QStringLiteral("05.01.2027")}},
+        };
+        const QString first = shortDateText(QDate(2026, 12, 12));
+        const QString second = shortDateText(QDate(2027, 1, 5));
+        QVERIFY2(first.contains(QLatin1String("2026")) && second.contains(QLatin1String("2027")),
+                 qPrintable(first + QLatin1Char(' ') + second));
+        const auto known = forms.constFind(QLocale().name());
+        if (known == forms.constEnd())
+            return; // a language whose forms this test does not hold
+        QCOMPARE(first, known->at(0));
+        QCOMPARE(second, known->at(1));
     }
 };
 

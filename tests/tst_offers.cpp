@@ -26,7 +26,12 @@ QStringList logLines(const QString& path = programPath(QStringLiteral("Log.txt")
 
 QStringList block(const QString& routine, int number, const QString& description) {
     return {routine + QStringLiteral("    "),
-            QStringLiteral("Date: 12/12/2026  ---Error: %1  %2  ").arg(number).arg(description), kRule,
+            // The log's date is for people and follows the desktop's language.
+            QStringLiteral("Date: %1  ---Error: %2  %3  ")
+                .arg(shortDateText(env().ui.clock.date()))
+                .arg(number)
+                .arg(description),
+            kRule,
             QStringLiteral("       ")};
 }
 

@@ -4,7 +4,6 @@
 #include "platform/ui.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTextStream>
 
 namespace rarizarez {

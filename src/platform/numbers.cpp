@@ -2,8 +2,6 @@
 
 #include "platform/errors.h"
 
-#include <QLocale>
-
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -55,33 +53,18 @@ QStringView trimBlanks(QStringView s) {
     return s.mid(b, e - b);
 }
 
-// The locale's symbols, asked for once per locale: every recalculation
-// reads dozens of texts.
-struct Symbols {
-    QLocale locale;
-    QString decimal, group, currency;
-};
-const Symbols& localeSymbols() {
-    static Symbols cached{QLocale::c(), {}, {}, {}};
-    static bool filled = false;
-    const QLocale now = userLocale();
-    if (!filled || now != cached.locale) {
-        cached = {now, now.decimalPoint(), now.groupSeparator(), now.currencySymbol(QLocale::CurrencySymbol)};
-        filled = true;
-    }
-    return cached;
-}
+// The one convention of every number the program reads or writes, whatever
+// the desktop's language: the starting texts, the first-run prices, the
+// settings store and the project files all hold "$1,234.50", and a German
+// or British desktop must read them back as written.
+constexpr char16_t kPoint = u'.';
+constexpr char16_t kGroup = u',';
+constexpr char16_t kDollar = u'$';
 
-// Strict parse in the user's locale.
 Parsed parseStrict(const QString& text) {
     Parsed out;
     if (text.size() > 4096)
         return out;
-    const Symbols& symbols = localeSymbols();
-    const QString& dec = symbols.decimal;
-    const QString& grp = symbols.group;
-    const QString& cur = symbols.currency;
-
     QStringView s = trimBlanks(QStringView(text));
     bool negative = false;
     bool signSeen = false;
@@ -101,17 +84,17 @@ Parsed parseStrict(const QString& text) {
     };
     bool curSeen = false;
     auto takeCurrencyFront = [&]() {
-        if (!curSeen && !cur.isEmpty() && s.startsWith(cur)) {
+        if (!curSeen && s.startsWith(QChar(kDollar))) {
             curSeen = true;
-            s = trimBlanks(s.mid(cur.size()));
+            s = trimBlanks(s.mid(1));
         }
     };
     takeSign();
     takeCurrencyFront();
     takeSign();
-    if (!curSeen && !cur.isEmpty() && s.endsWith(cur)) {
+    if (!curSeen && s.endsWith(QChar(kDollar))) {
         curSeen = true;
-        s = trimBlanks(s.left(s.size() - cur.size()));
+        s = trimBlanks(s.left(s.size() - 1));
     }
 
     std::string digits;
@@ -126,12 +109,12 @@ Parsed parseStrict(const QString& text) {
             digits.push_back(char(c.unicode()));
             ++mantissaDigits;
             ++i;
-        } else if (!pointSeen && s.mid(i, dec.size()) == dec) {
+        } else if (!pointSeen && c == kPoint) {
             pointSeen = true;
             digits.push_back('.');
-            i += int(dec.size());
-        } else if (!pointSeen && !grp.isEmpty() && mantissaDigits > 0 && s.mid(i, grp.size()) == grp) {
-            i += int(grp.size());
+            ++i;
+        } else if (!pointSeen && mantissaDigits > 0 && c == kGroup) {
+            ++i;
         } else {
             break;
         }
@@ -237,12 +220,12 @@ void roundedParts(double value, int decimals, std::string& intPart, std::string&
         fracPart.append(size_t(decimals - int(fracPart.size())), '0');
 }
 
-QString groupDigits(const std::string& intPart, const QString& sep) {
+QString groupDigits(const std::string& intPart) {
     QString out;
     const int n = int(intPart.size());
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            out += sep;
+            out += QChar(kGroup);
         out += QLatin1Char(intPart[size_t(i)]);
     }
     return out;
@@ -253,15 +236,6 @@ bool allZero(const std::string& a, const std::string& b) {
 }
 
 } // namespace
-
-QLocale userLocale() {
-    const QLocale locale;
-    if (locale.language() == QLocale::C) {
-        static const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
-        return unitedStates;
-    }
-    return locale;
-}
 
 bool isNumeric(const QString& text) { return parseStrict(text).ok; }
 
@@ -340,11 +314,9 @@ QString formatCurrency(double value) {
     // instead of producing a text; an infinite amount is never shown.
     if (!std::isfinite(value))
         raiseError(err::Overflow);
-    const QLocale locale = userLocale();
     std::string ip, fp;
     roundedParts(value, 2, ip, fp);
-    const double magnitude = readDecimal(ip + "." + fp);
-    const QString body = locale.toCurrencyString(magnitude, locale.currencySymbol(QLocale::CurrencySymbol), 2);
+    const QString body = QChar(kDollar) + groupDigits(ip) + QChar(kPoint) + QString::fromLatin1(fp.c_str());
     if (value < 0 && !allZero(ip, fp))
         return QLatin1Char('(') + body + QLatin1Char(')');
     return body;
@@ -355,7 +327,6 @@ QString format(double value, const QString& pattern) {
         return formatCurrency(value);
     if (!std::isfinite(value))
         raiseError(err::Overflow);
-    const QLocale locale = userLocale();
     // Split the pattern into literal prefix, number part and literal suffix.
     int b = 0;
     while (b < pattern.size() && QStringLiteral("0#,.").indexOf(pattern[b]) < 0)
@@ -385,9 +356,9 @@ QString format(double value, const QString& pattern) {
         ip.clear();
     while (int(ip.size()) < minInt)
         ip.insert(ip.begin(), '0');
-    QString out = grouping ? groupDigits(ip, locale.groupSeparator()) : QString::fromLatin1(ip.c_str());
+    QString out = grouping ? groupDigits(ip) : QString::fromLatin1(ip.c_str());
     if (!fp.empty())
-        out += locale.decimalPoint() + QString::fromLatin1(fp.c_str());
+        out += QChar(kPoint) + QString::fromLatin1(fp.c_str());
     out = prefix + out + suffix;
     if (v < 0 && !allZero(ip, fp))
         out.prepend(QLatin1Char('-'));
@@ -404,7 +375,6 @@ QString cstr(double value) {
         return QStringLiteral("0");
     if (!std::isfinite(value))
         raiseError(err::Overflow);
-    const QLocale locale = userLocale();
     Decimal15 d = toDecimal15(value);
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0')
@@ -413,12 +383,12 @@ QString cstr(double value) {
     if (d.exponent >= 15 || d.exponent < -5) {
         out = QLatin1Char(digits[0]);
         if (digits.size() > 1)
-            out += locale.decimalPoint() + QString::fromLatin1(digits.c_str() + 1);
+            out += QChar(kPoint) + QString::fromLatin1(digits.c_str() + 1);
         out += QStringLiteral("E%1%2")
                    .arg(d.exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                    .arg(std::abs(d.exponent), 2, 10, QLatin1Char('0'));
     } else if (d.exponent < 0) {
-        out = QStringLiteral("0") + locale.decimalPoint() + QString(-d.exponent - 1, QLatin1Char('0')) +
+        out = QStringLiteral("0") + QChar(kPoint) + QString(-d.exponent - 1, QLatin1Char('0')) +
               QString::fromLatin1(digits.c_str());
     } else {
         const int intDigits = d.exponent + 1;
@@ -426,7 +396,7 @@ QString cstr(double value) {
         ip.append(size_t(std::max(0, intDigits - int(digits.size()))), '0');
         out = QString::fromLatin1(ip.c_str());
         if (int(digits.size()) > intDigits)
-            out += locale.decimalPoint() + QString::fromLatin1(digits.c_str() + intDigits);
+            out += QChar(kPoint) + QString::fromLatin1(digits.c_str() + intDigits);
     }
     if (value < 0)
         out.prepend(QLatin1Char('-'));

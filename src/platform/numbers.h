@@ -1,21 +1,17 @@
 #pragma once
 // Readings and texts of numbers. Every amount in the program lives as text
-// and is read and written through these, in the user's locale.
+// and is read and written through these, in one convention whatever the
+// desktop's language: "$" before the digits, "," between thousands, "." as
+// the decimal point, negative money in parentheses. Settings and project
+// files hold these texts, and every desktop must read them back alike.
 
 #include <QString>
 
-#include <QLocale>
-
 namespace rarizarez::vb {
 
-// The user's locale for numbers, money and dates. The bare "C" locale knows
-// no currency, so a machine without a configured locale gets the United
-// States conventions rather than money texts without a symbol.
-QLocale userLocale();
-
 // The numeric test: the whole text, blanks around it ignored, is a number
-// (digits, at most one decimal separator, thousands separators, a sign or
-// enclosing parentheses, an exponent and a currency symbol allowed).
+// (digits, at most one ".", "," between thousands, a sign or enclosing
+// parentheses, an exponent and a "$" allowed).
 bool isNumeric(const QString& text);
 
 // The strict reading of a text that passes the numeric test; raises error 13
@@ -40,7 +36,7 @@ QString format(double value, const QString& pattern);
 // any other text comes back unchanged.
 QString format(const QString& text, const QString& pattern);
 
-// The "currency" text of the locale: $1,234.50, negatives in parentheses.
+// The "currency" text: $1,234.50, negatives in parentheses.
 QString formatCurrency(double value);
 
 // The plain number text: up to 15 significant digits, no separators, no

@@ -1,6 +1,5 @@
 #include "platform/ui.h"
 
-#include "platform/numbers.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace rarizarez {
@@ -43,12 +43,28 @@ void Beep() { ui().beep(); }
 
 void refuseNumber() { MsgBox(QStringLiteral("Please enter a numeric value"), vbOKOnly); }
 
+namespace {
+QLocale desktopLocale() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+} // namespace
+
 QString shortDateText(const QDate& date) {
-    const QLocale locale = vb::userLocale();
+    const QLocale locale = desktopLocale();
     QString fmt = locale.dateFormat(QLocale::ShortFormat);
     if (!fmt.contains(QStringLiteral("yyyy")))
         fmt.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return locale.toString(date, fmt);
+}
+
+QString generalDateText(const QDateTime& at) {
+    const QLocale locale = desktopLocale();
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    time.remove(QRegularExpression(QStringLiteral("(^|\\s)t+(?=\\s|$)")));
+    return shortDateText(at.date()) + QLatin1Char(' ') + locale.toString(at.time(), time.trimmed());
 }
 
 QStringList qtNameFilters(const QString& classicFilter) {

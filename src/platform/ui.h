@@ -99,8 +99,13 @@ void Beep();
 // with an OK button only.
 void refuseNumber();
 
-// The locale's short date with a four-digit year (12/12/2026 in the United States).
+// The dates of the log, which only people read, follow the desktop's
+// language, as nothing the program reads back does. The short date with a
+// four-digit year (12/12/2026 in the United States, 12.12.2026 in Germany);
+// a desktop without a language gets the United States forms.
 QString shortDateText(const QDate& date);
+// The short date and the long time without its zone (12/12/2026 3:45:12 PM).
+QString generalDateText(const QDateTime& at);
 
 // The real dialogs.
 class QtUi : public Ui {

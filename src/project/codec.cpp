@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <QList>
+
 #include <array>
 
 namespace rarizarez::project {

@@ -8,8 +8,6 @@
 #include "project/record.h"
 
 #include <QDir>
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace rarizarez {
 
@@ -19,19 +17,10 @@ const QString kOpenFilter = QStringLiteral("Rarizarez Files (*.rr)|*.rr");
 const QString kSaveFilter = QStringLiteral("rarizarez Files (*.rr)|*.rr");
 const QString kRule = QStringLiteral("#===========================================#");
 
-// The date and time as the general date text: 12/12/2026 3:45:12 PM.
-QString generalDateTime(const QDateTime& at) {
-    const QLocale locale = vb::userLocale();
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    // The time without its zone.
-    time.remove(QRegularExpression(QStringLiteral("(^|\\s)t+(?=\\s|$)")));
-    return shortDateText(at.date()) + QLatin1Char(' ') + locale.toString(at.time(), time.trimmed());
-}
-
 // The four lines saving and opening append to the log every time they run.
 void logBlock(Form1Form& f, const QString& routine, const ErrState& error) {
     f.WriteToLog(routine, QString(), QString());
-    f.WriteToLog(QStringLiteral("Date: ") + generalDateTime(ui().now()) + QStringLiteral("  ---Error: ") +
+    f.WriteToLog(QStringLiteral("Date: ") + generalDateText(ui().now()) + QStringLiteral("  ---Error: ") +
                      QString::number(error.number),
                  error.description, QString());
     f.WriteToLog(kRule, QString(), QString());

@@ -3,13 +3,11 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QStandardPaths>
 
 namespace rarizarez::test {
 
 TestEnv::TestEnv() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(false);

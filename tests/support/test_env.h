@@ -1,6 +1,6 @@
 #pragma once
-// The environment every test runs in: offscreen windows, United States
-// English, a fresh per-user config and data folder, a program folder of its
+// The environment every test runs in: offscreen windows, the desktop's own
+// language, a fresh per-user config and data folder, a program folder of its
 // own and the scripted dialog service.
 
 #include "support/scripted_ui.h"
