@@ -216,6 +216,8 @@ class BasementRecRoomTest : public test::ProgramTest {
         // Bedroom 1000.00, Full Bath 18500.00, Half Bath 1300.00, Water Heat
         // Room 375.00, Theater Room 1200.00, Exercise Room 800.00, Wet Bar 800.00.
         const Step steps[] = {
+            {"halfBaths", Count, "2", "0", "$0.00", false}, // a count while not ticked, from the start
+            {"halfBaths", Count, "0", "0", "$0.00", false},
             {"bedrooms", Tick, "", "0", "$0.00", false}, // ticked with count 0
             {"bedrooms", Count, "2", "2000.00", "$2,000.00", false},
             {"bedrooms", Count, "3", "3000.00", "$3,000.00", false},
@@ -286,17 +288,30 @@ class BasementRecRoomTest : public test::ProgramTest {
         QCOMPARE(b.lines().calculations(0), before);
     }
 
-    // Typing into a row that is not ticked: every key is replaced by "0".
+    // Typing into a row that is not ticked: a count leaves its amount at "0",
+    // and every key typed into the amount is replaced by "0".
     void userTypesIntoAConstructionRow() {
         QVERIFY(test::openRoomFromTab(QStringLiteral("Basement")));
         QCOMPARE(Form1().txtTitle->text(), QStringLiteral("BASEMENT"));
         frmBasementForm& b = frmBasement();
+        for (const char* counted : {"bedrooms", "fullBaths", "halfBaths"}) {
+            const Row r = row(QString::fromLatin1(counted));
+            test::focus(r.count);
+            test::retype(r.count, QStringLiteral("2"));
+            QVERIFY2(r.amount->text() == QLatin1String("0"), counted);
+        }
+        QCOMPARE(baseTotal(), QStringLiteral("$0.00"));
+        QCOMPARE(env().ui.messages(), QStringList());
+        for (TextBox* count : {b.txtNumFullBath, b.txtNumHalfBath}) {
+            test::focus(count);
+            test::retype(count, QStringLiteral("0"));
+        }
         test::focus(b.txtBedroomBaseCost);
         test::retype(b.txtBedroomBaseCost, QStringLiteral("250"));
         QCOMPARE(b.txtBedroomBaseCost->text(), QStringLiteral("0"));
         test::click(b.chkBedroomBase);
         QCOMPARE(b.chkBedroomBase->value(), int(CheckBox::Checked));
-        QCOMPARE(b.txtBedroomBaseCost->text(), QStringLiteral("0"));
+        QCOMPARE(b.txtBedroomBaseCost->text(), QStringLiteral("2000.00"));
         test::focus(b.txtNumBRBase);
         test::retype(b.txtNumBRBase, QStringLiteral("2"));
         QCOMPARE(b.txtBedroomBaseCost->text(), QStringLiteral("2000.00"));

@@ -302,7 +302,7 @@ public:
             {one("txtGalCost"), "$0.00", Edit::None, false},
         });
         lines.materials({{one("chkRooms"), one("txtNumRooms"), [this] { return roomPrice; }, 1, one("txtRoomsCost"),
-                          "$0.00", MaterialQuantity::Validated}});
+                          "$0.00", MaterialQuantity::ValidatedPriced}});
         lines.ticks({{one("chkBar"), one("txtBarCost"), lineFormatted([this] { return barPrice; }), "$0.00"}});
         lines.gates({
             {one("chkRooms"), one("txtRoomsCost"), "0", GateAt::Change, one("txtNumRooms")},
@@ -955,6 +955,7 @@ private Q_SLOTS:
         TextBox* count = b.box("txtNumRooms");
         TextBox* rooms = b.box("txtRoomsCost");
         TextBox* bar = b.box("txtBarCost");
+        QCOMPARE(rooms->text(), QStringLiteral("$0.00"));
         struct Step {
             const char* what;
             std::function<void()> act;
@@ -964,6 +965,11 @@ private Q_SLOTS:
             bool message;
         };
         const Step steps[] = {
+            // The count prices the amount whatever the tick; the gate puts
+            // "0" in place of the starting "$0.00".
+            {"count while clear, from the start", [&] { count->setText(QStringLiteral("2")); }, "0", "$0.00",
+             "$0.00", false},
+            {"count 0 while clear", [&] { count->setText(QStringLiteral("0")); }, "0", "$0.00", "$0.00", false},
             {"tick with count 0", [&] { b.check("chkRooms")->setValue(CheckBox::Checked); }, "0", "$0.00", "$0.00", false},
             {"count 2", [&] { count->setText(QStringLiteral("2")); }, "24000.00", "$0.00", "$24,000.00", false},
             {"typed amount", [&] { rooms->setText(QStringLiteral("9500")); }, "9500", "$0.00", "$9,500.00", false},

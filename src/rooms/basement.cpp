@@ -339,7 +339,9 @@ void frmBasementForm::declareLines() {
     // A construction row is a material line priced by its count, or a tick
     // line of one price; its amount holds "0" while the row is not ticked or
     // its count is 0, is validated otherwise, and a counted row's formats on
-    // leaving.
+    // leaving. A count prices the amount whether or not the row is ticked,
+    // so that the gate, not the cleared text, decides what an unticked row
+    // shows.
     std::vector<MaterialRow> counted;
     std::vector<TickRow> ticks = {
         {one("chkBaseDoor"), one("txtBaseDoorCost"), asIs(priceText(PriceArray::Bedrooms, 1)), "$0.00"},
@@ -353,7 +355,7 @@ void frmBasementForm::declareLines() {
         if (c.count) {
             boxes.push_back({count, "0", Edit::None, false});
             counted.push_back({one(c.checkName), count, basementRow(c.row), 1, one(c.amountName), "$0.00",
-                               MaterialQuantity::Validated});
+                               MaterialQuantity::ValidatedPriced});
         } else {
             ticks.push_back({one(c.checkName), one(c.amountName), onePrice(c.row), "$0.00"});
         }

@@ -188,6 +188,9 @@ struct SubSumRow {
 enum class MaterialQuantity {
     Free,      // no test: every change prices the amount, ticked or not; emptied, it becomes "0"
     Validated, // validated as a quantity; a text it lets pass runs the line's click, then the room
+    // Validated as a quantity; a text it lets pass prices the amount, ticked
+    // or not (a gate on the amount decides what it keeps), then the room.
+    ValidatedPriced,
 };
 struct MaterialRow {
     Ctl check;

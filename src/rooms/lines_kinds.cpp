@@ -258,6 +258,11 @@ void RoomLines::materialQuantity(const MaterialLine& line) {
             return;
         materialClick(line);
         break;
+    case MaterialQuantity::ValidatedPriced:
+        if (!admit(box, text, vb::isNumeric(text)))
+            return;
+        line.amount.set(materialAmount(line));
+        break;
     }
     room_.calc(line.page);
 }
