@@ -388,9 +388,10 @@ private Q_SLOTS:
         QCOMPARE(vars().IsNumber, vb::True);
     }
 
-    // The "0" put in place of a refused or emptied text is selected, so the
-    // next key replaces it.
-    void typingReplacesTheZeroOfARefusal() {
+    // The "0" put in place of an emptied text, or of a cost's lone "$", is
+    // selected, so the next key replaces it; after a refused text the caret
+    // stands after the "0", so the next keys go on from it.
+    void typingAfterTheZero() {
         Strict& s = w();
         s.Show();
         TextBox* cost = s.box("txtCost", 0);
@@ -400,7 +401,12 @@ private Q_SLOTS:
         TextBox* qty = s.box("txtQty", 0);
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("-5"));
-        QCOMPARE(qty->text(), QStringLiteral("5"));
+        QCOMPARE(qty->text(), QStringLiteral("05"));
+        QCOMPARE(env().ui.messages(), QStringList{kMessage});
+        env().ui.clear();
+        qty->selectAll();
+        QTest::keyClicks(qty, QStringLiteral("-.5"));
+        QCOMPARE(qty->text(), QStringLiteral("0.5"));
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
         TextBox* count = s.box("txtNumOutlets", 1);
         count->selectAll();

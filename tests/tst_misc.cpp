@@ -676,9 +676,10 @@ private Q_SLOTS:
             QTest::keyClick(permits, Qt::Key_Backspace);
         QCOMPARE(permits->text(), QStringLiteral("0"));
         QCOMPARE(env().ui.messages(), QStringList{kMessage});
-        // The "0" is selected: typing replaces it, and "0.5" is a number all along.
-        QCOMPARE(permits->selectedText(), QStringLiteral("0"));
-        QTest::keyClicks(permits, QStringLiteral("0.5"));
+        // The caret stands after the "0": typing goes on from it, and "0.5"
+        // is a number all along.
+        QVERIFY(!permits->hasSelectedText());
+        QTest::keyClicks(permits, QStringLiteral(".5"));
         QCOMPARE(permits->text(), QStringLiteral("0.5"));
         QCOMPARE(miscTotal(), QStringLiteral("$900.50"));
 

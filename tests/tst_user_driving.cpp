@@ -1,6 +1,6 @@
 // The windows driven as a user drives them, with the mouse and the keyboard:
 // a click into a box selects its text so that typing replaces it, a refused
-// text leaves a "0" the next key replaces, an open room stays over the main
+// text leaves a "0" the next keys go on from, an open room stays over the main
 // window and covers its room area, the tab strip and the menus answer the
 // keyboard, the focus starts in the address box, and windows open where the
 // user sees them.
@@ -112,19 +112,45 @@ class UserDrivingTest : public test::ProgramTest {
         QVERIFY(!box->hasSelectedText());
     }
 
-    void theZeroOfARefusalIsReplacedByTheNextKey_data() {
+    // A refused key leaves a "0" with the caret after it and nothing
+    // selected: the next keys go on from it, so "-.5" is one refusal and
+    // 0.5, and "-5" gives "05", which reads 5. Entering a box by a click or
+    // by the Tab key still selects its whole text.
+    void keysAfterARefusalGoOnFromTheZero_data() {
         QTest::addColumn<int>("where");
-        QTest::newRow("money box") << int(Where::Deal);
-        QTest::newRow("room box") << int(Where::Room);
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left"); // once the Tab key has left the box
+        QTest::newRow("money box, -5") << int(Where::Deal) << "-5" << "05" << "$5.00";
+        QTest::newRow("money box, -.5") << int(Where::Deal) << "-.5" << "0.5" << "$0.50";
+        QTest::newRow("room box, -5") << int(Where::Room) << "-5" << "05" << "05";
+        QTest::newRow("room box, -.5") << int(Where::Room) << "-.5" << "0.5" << "0.5";
     }
-    void theZeroOfARefusalIsReplacedByTheNextKey() {
+    void keysAfterARefusalGoOnFromTheZero() {
         QFETCH(int, where);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
         QApplication::setActiveWindow(&MDIForm1());
         TextBox* box = boxIn(Where(where));
         clickInto(box);
-        QTest::keyClicks(box, QStringLiteral("-5"));
+        QCOMPARE(box->selectedText(), box->text());
+        QTest::keyClick(box, keys[0].toLatin1());
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 1);
+        QTest::keyClicks(box, keys.mid(1));
         QCOMPARE(env().ui.messages(), QStringList{kRefused});
-        QCOMPARE(box->text(), QStringLiteral("5"));
+        QCOMPARE(box->text(), typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), left);
+        auto* next = qobject_cast<TextBox*>(activeControl());
+        if (Where(where) == Where::Deal) {
+            QVERIFY(next);
+            QCOMPARE(next->selectedText(), next->text());
+            // The amount as read is the whole investment.
+            QCOMPARE(Form1().lblTotalInvestment->caption(), left);
+        }
     }
 
     void anOpenRoomStaysOverTheMainWindow() {

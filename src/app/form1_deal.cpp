@@ -104,7 +104,7 @@ void Form1Form::numericCheck(TextBox* box, bool recalc) {
     if (!numeric) {
         refuseNumber();
         // The "0" runs this check once more, and that run recalculates.
-        box->setTextSelected(QStringLiteral("0"));
+        box->replaceRefused(QStringLiteral("0"));
         return;
     }
     if (recalc)
@@ -131,7 +131,7 @@ void Form1Form::txtPercent_Change() {
     vars().IsNumber = vb::flag(numeric);
     if (!numeric) {
         refuseNumber();
-        txtPercent->setTextSelected(QStringLiteral("0"));
+        txtPercent->replaceRefused(QStringLiteral("0"));
         return;
     }
     txtSaleCost->setText(vb::cstr(costToSell()));

@@ -174,6 +174,11 @@ void TextBox::setTextSelected(const QString& text) {
     selectAllText();
 }
 
+void TextBox::replaceRefused(const QString& text) {
+    setText(text);
+    setCursorPosition(int(QLineEdit::text().size()));
+}
+
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     enteredByClick_ = e->reason() == Qt::MouseFocusReason;

@@ -78,9 +78,13 @@ public:
     int selLength() const;
     // Selects the whole text, caret at 0.
     void selectAllText();
-    // Writes a text in place of one refused while the user types, selected,
+    // Writes a text in place of one emptied while the user types, selected,
     // so that the next key replaces it.
     void setTextSelected(const QString& text);
+    // Writes a text in place of one refused while the user types, the caret
+    // after it and nothing selected, so that the next key goes on from it:
+    // "-" refused, then ".5", gives "0.5", not a "." refused in its turn.
+    void replaceRefused(const QString& text);
 
     Handler onChange;
     Handler onClick;

@@ -16,14 +16,14 @@ const QString kZero = QStringLiteral("0");
 // Texts that no test guards count as nothing rather than stopping a sum.
 double reading(const QString& text) { return vb::cdblOr(text, 0.0); }
 
-// Puts "0" in place of a text the box cannot keep, selected, so that what
-// the user goes on typing replaces it ("$" then "1,250" reads 1250).
+// Puts "0" in place of an emptied text (or a cost's lone "$"), selected, so
+// that what the user goes on typing replaces it ("$" then "1,250" reads 1250).
 void zero(TextBox* box) { box->setTextSelected(kZero); }
 } // namespace
 
 void RoomLines::refuse(TextBox* box) {
     refuseNumber();
-    zero(box);
+    box->replaceRefused(kZero);
 }
 
 bool RoomLines::admit(TextBox* box, const QString& text, bool number) {
