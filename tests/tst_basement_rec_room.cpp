@@ -850,10 +850,9 @@ class BasementRecRoomTest : public test::ProgramTest {
             for (CheckBox* c : w->findChildren<CheckBox*>())
                 c->setValue(CheckBox::Checked);
         const QString wrong = test::everyTextInEveryBox(all, [&]() -> QString {
-            if (!money(total()))
-                return total();
-            if (copy() != total())
-                return QStringLiteral("copy ") + copy();
+            const QString room = test::totalWrong(total(), copy());
+            if (!room.isEmpty())
+                return room;
             return money(Form1().lblRehabTotal->caption()) ? QString() : Form1().lblRehabTotal->caption();
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

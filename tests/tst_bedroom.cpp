@@ -818,12 +818,9 @@ class BedroomTest : public test::ProgramTest {
         const QList<TextBox*> boxes = w().findChildren<TextBox*>();
         QCOMPARE(boxes.size(), 6 * 40);
         const QString wrong = test::everyTextInEveryBox(boxes, []() -> QString {
-            for (int r = 0; r < 6; ++r) {
-                if (!money(total(r)))
-                    return total(r);
-                if (copy(r) != total(r))
-                    return QStringLiteral("copy ") + copy(r);
-            }
+            for (int r = 0; r < 6; ++r)
+                if (const QString room = test::totalWrong(total(r), copy(r)); !room.isEmpty())
+                    return room;
             return QString();
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <functional>
 
 using namespace rarizarez;
 using rarizarez::test::env;

@@ -686,11 +686,8 @@ class SingleRoomsTest : public test::ProgramTest {
         SingleRoomWindow& w = room(window);
         const QList<TextBox*> boxes = w.findChildren<TextBox*>();
         QCOMPARE(boxes.size(), window == QLatin1String("frmDen") ? 42 : 39);
-        const QString wrong = test::everyTextInEveryBox(boxes, [&window]() -> QString {
-            if (!money(total(window)))
-                return total(window);
-            return copy(window) == total(window) ? QString() : QStringLiteral("copy ") + copy(window);
-        });
+        const QString wrong = test::everyTextInEveryBox(
+            boxes, [&window]() -> QString { return test::totalWrong(total(window), copy(window)); });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!programEnded());
     }

@@ -12,6 +12,12 @@ bool money(const QString& text) {
     return form.match(text).hasMatch();
 }
 
+QString totalWrong(const QString& total, const QString& copy) {
+    if (!money(total))
+        return total;
+    return copy == total ? QString() : QStringLiteral("copy ") + copy;
+}
+
 QStringList unreadableTexts() {
     return {QStringLiteral("abc"), QStringLiteral("."),     QStringLiteral("$"),     QString(),
             QStringLiteral("-"),   QStringLiteral("1,2,3"), QStringLiteral("(5)"),   QStringLiteral("1E999"),

@@ -15,6 +15,11 @@ namespace rarizarez::test {
 // A total or a copy as the program writes money: "$1,234.50", "($5.00)".
 bool money(const QString& text);
 
+// What is wrong with a room total and the main window's copy of it: the
+// total when it is not money, else the copy when it differs; empty when
+// neither is.
+QString totalWrong(const QString& total, const QString& copy);
+
 // Empty, lone signs, separators in odd places, letters, exponents past the
 // largest number and one plain number last.
 QStringList unreadableTexts();
